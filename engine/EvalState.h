@@ -1,0 +1,53 @@
+#pragma once
+// Process-wide state of the evaluator and the small interface through which it
+// reads the platform (mouse, keyboard, clock, view).  The windows install
+// their own EvalHost; tests install a fake.  ResetEvalState() restores all.
+
+#include "engine/Row.h"
+#include "engine/TMstack.h"
+#include "engine/Value.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace veltar {
+
+struct TPointValue;
+
+class EvalHost {
+public:
+    virtual ~EvalHost() = default;
+    virtual TpointE mouseWorld() const { return {}; }
+    virtual bool primaryButtonUp() const { return true; }
+    virtual std::int64_t tickCount() const;           // milliseconds
+    virtual bool keyPressed(int /*keyCode*/) const { return false; }
+    virtual TpointE viewCentreWorld() const { return {}; }
+    // During an afterimage replay: the stored value of point n, or null.
+    virtual const TPointValue* replayPointValue(int /*n*/) const { return nullptr; }
+    // A parameter defined by an expression got a new value (the panel shows it).
+    virtual void parameterRecomputed(int /*slot*/) {}
+};
+
+// The stored rows of the graphs y1..y20 and the standard x row of the plane.
+struct GraphRowStore {
+    std::array<TyfxValue, 21> rows;  // 1..20
+    TAValue standardX;               // world x of each pixel column
+    EvalAxis axis;
+    void invalidateAll() { for (auto& r : rows) r.effective = false; }
+};
+
+struct EvalState {
+    bool EvalAborted = false;
+    int PointInProgress = -1;        // 1..22 while a point's own expressions are evaluated
+    bool RecordingSuspended = false; // an afterimage frame is being replayed
+    EvalHost* host = nullptr;        // never null after ResetEvalState
+    TMstack* scriptStack = nullptr;  // the running script's stack, or null
+    std::unique_ptr<GraphRowStore> graphs = std::make_unique<GraphRowStore>();
+};
+
+EvalState& Eval();
+void ResetEvalState();
+void SetEvalHost(EvalHost* host);  // null restores the default host
+
+} // namespace veltar

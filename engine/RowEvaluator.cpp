@@ -1,0 +1,575 @@
+// The row evaluator: runs an executable form once over a whole row of pixel
+// columns, one operation per row at a time, and marks the columns where the
+// result jumps so that the plotter does not join the two sides.
+
+#include "engine/Evaluator.h"
+
+#include "engine/EngineSettings.h"
+#include "engine/EvalCommon.h"
+#include "engine/Functions.h"
+#include "engine/Numeric.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace veltar {
+namespace {
+
+using namespace detail;
+using RowPtr = std::unique_ptr<TAValue>;
+
+// Rows are large (2514 values): recycle them instead of allocating per push.
+class RowPool {
+public:
+    RowPtr take() {
+        if (free_.empty()) return std::make_unique<TAValue>();
+        RowPtr r = std::move(free_.back());
+        free_.pop_back();
+        return r;
+    }
+    void give(RowPtr r) {
+        if (r && free_.size() < 64) free_.push_back(std::move(r));
+    }
+
+private:
+    std::vector<RowPtr> free_;
+};
+
+RowPool& Pool() {
+    static RowPool pool;
+    return pool;
+}
+
+bool BothNumbers(const Tvalue& a, const Tvalue& b) {
+    return a.effective && b.effective && a.dimension == kNumber && b.dimension == kNumber;
+}
+
+bool Differ(const Tvalue& a, const Tvalue& b) { return !ValueEqual(a, b).effective; }
+
+void MarkBreak(int column) { ContinueMarks().at(column) |= kDefiniteBreak; }
+
+bool JumpsOnResult(int token) {
+    return token == tk::Sign || token == tk::Unit || token == tk::Int || token == tk::Round || token == tk::Rnd ||
+           token == tk::Factorial;
+}
+
+Extended TanBranch(Extended x) {
+    Extended period = Settings().AngleMode == 2 ? 180 : kPi;
+    return FloorE(x / period + 0.5L);
+}
+
+struct RowFrame {
+    LoopKind kind = LoopKind::Sum;
+    int slot = -1;
+    std::size_t bodyStart = 0;
+    int count = 0;
+    int gauss = 0;
+    Extended variable = 0;
+    Extended end = 0;
+    Extended h = 0;
+    Extended centre = 0;
+    Extended saved = 0;
+    RowPtr accumulator;
+    bool firstPass = true;
+    bool effective = true;
+};
+
+class RowRun {
+public:
+    RowRun(const TVeltarfunction& f, const TAValue& x, const TAValue& y, const TAValue* w, const TAValue* z,
+           int depth, int stride, bool recompute, const TAValue* prmRow, int prmSlot, const EvalAxis& axis)
+        : f_(f), x_(&x), y_(&y), w_(w), z_(z), depth_(depth), stride_(stride), recompute_(recompute),
+          prmRow_(prmRow), prmSlot_(prmSlot), axis_(axis), lo_(axis.lo()), hi_(axis.hi()) {}
+
+    ~RowRun() {
+        for (RowPtr& r : stack_) Pool().give(std::move(r));
+    }
+
+    void run(TAValue& result) {
+        const std::u16string& e = f_.ExecType;
+        for (std::size_t i = 0; i < e.size(); ++i) i = step(e[i], i);
+        RowPtr r = pop();
+        for (int c = lo_; c <= hi_; ++c) {
+            Tvalue& v = r->D(c);
+            if (std::fabs(v.Value) < 1e17L) v.Value = SnapInt(v.Value);
+            if (std::fabs(v.Ivalue) < 1e17L) v.Ivalue = SnapInt(v.Ivalue);
+        }
+        result.constance = r->constance;
+        std::copy(&r->D(lo_), &r->D(hi_) + 1, &result.D(lo_));
+        Pool().give(std::move(r));
+    }
+
+private:
+    RowPtr constant(const Tvalue& v) {
+        RowPtr r = Pool().take();
+        for (int c = lo_; c <= hi_; ++c) r->D(c) = v;
+        r->constance = true;
+        return r;
+    }
+    RowPtr copyOf(const TAValue& row) {
+        RowPtr r = Pool().take();
+        std::copy(&row.D(lo_), &row.D(hi_) + 1, &r->D(lo_));
+        r->constance = row.constance;
+        return r;
+    }
+    void push(RowPtr r) { stack_.push_back(std::move(r)); }
+    RowPtr pop() {
+        if (stack_.empty()) return constant(MakeUndefined(1));
+        RowPtr r = std::move(stack_.back());
+        stack_.pop_back();
+        return r;
+    }
+
+    RowPtr pairRow(const TAValue* a, const TAValue* b) {
+        RowPtr r = Pool().take();
+        bool constA = !a || a->constance, constB = !b || b->constance;
+        for (int c = lo_; c <= hi_; ++c)
+            r->D(c) = PairOf(a ? a->D(c) : MakeReal(0), b ? b->D(c) : MakeReal(0));
+        r->constance = constA && constB;
+        return r;
+    }
+
+    RowPtr parameterRow(int slot) {
+        if (slot == prmSlot_ && prmRow_) return copyOf(*prmRow_);
+        const Tparam& p = Doc().Prm(slot);
+        if (prmSlot_ >= 1 && p.Defmode && p.Defprm.ExecType.find(char16_t(TokenOfParamSlot(prmSlot_))) !=
+                                             std::u16string::npos) {
+            RowPtr r = Pool().take();
+            EvalFunctionRow(p.Defprm, *x_, *y_, *r, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, w_, z_);
+            return r;
+        }
+        return constant(MakeReal(ParameterValue(slot, depth_)));
+    }
+
+    RowPtr operand(char16_t c) {
+        EvalState& s = Eval();
+        if (c >= tk::ParamA && c <= tk::ParamK) return parameterRow(ParamSlotOfToken(c));
+        switch (c) {
+        case tk::X: return copyOf(*x_);
+        case tk::Y: return copyOf(*y_);
+        case tk::Z: return z_ ? copyOf(*z_) : constant(MakeReal(0));
+        case tk::W: return w_ ? copyOf(*w_) : constant(MakeReal(0));
+        case tk::Pi: return constant(MakeReal(kPi));
+        case tk::E: return constant(MakeReal(std::exp(Extended(1))));
+        case tk::I: return constant(MakePair(0, 1));
+        case tk::J: return constant(Doc().jValue);
+        case tk::L: return constant(Doc().lValue);
+        case tk::SZERO: return constant(MakeAnyZero());
+        case tk::True: return constant(MakeReal(1));
+        case tk::LbuttonUp: return constant(MakeTruth(s.host->primaryButtonUp()));
+        case tk::Timecount: return constant(MakeReal(Extended(s.host->tickCount())));
+        case tk::PeepStack: return constant(s.scriptStack ? s.scriptStack->Peep() : MakeUndefined(1));
+        case tk::MousePos: return constant(ToValue(s.host->mouseWorld()));
+        case tk::CenterPos: return constant(ToValue(s.host->viewCentreWorld()));
+        default: return constant(MakeUndefined(1));
+        }
+    }
+
+    RowPtr pointRow(int n, int component) {
+        if (n == Eval().PointInProgress) {
+            if (component == 1) return copyOf(*x_);
+            if (component == 2) return copyOf(*y_);
+            return pairRow(x_, y_);
+        }
+        Tvalue v;
+        PointValue(n, component, MakeUndefined(1), MakeUndefined(1), MakeReal(0), MakeReal(0), depth_, v);
+        return constant(v);
+    }
+
+    RowPtr graphRow(int n) {
+        GraphRowStore& store = *Eval().graphs;
+        TyfxValue& stored = store.rows[n];
+        if (recompute_ || !(stored.effective || prmSlot_ >= 1)) {
+            TAContinue outer = ContinueMarks();
+            ClearContinueMarks();
+            const TAValue& xs = recompute_ ? *x_ : store.standardX;
+            RowPtr y = constant(MakeReal(Doc().Prm(0).Value));
+            EvalFunctionRow(Doc().Yfx[n].equation, const_cast<TAValue&>(xs), *y, stored.values, depth_, 1, false,
+                            nullptr, -1, axis_);
+            stored.marks = ContinueMarks();
+            stored.effective = true;
+            ContinueMarks() = outer;
+            Pool().give(std::move(y));
+        }
+        for (int c = lo_; c <= hi_; ++c) ContinueMarks().at(c) |= stored.marks.at(c);
+        return strided(stored.values);
+    }
+
+    RowPtr strided(const TAValue& row) {
+        if (stride_ == 1) return copyOf(row);
+        RowPtr r = Pool().take();
+        const int step = std::abs(stride_);
+        for (int c = lo_; c <= hi_; ++c) {
+            long long k = c < 0 ? 0 : (long long)c * step;
+            if (stride_ < 0 && axis_.VHigh > 0) k %= (axis_.VHigh + 1);
+            if (stride_ > 0 && k > axis_.VHigh + 16) r->D(c) = MakeUndefined(1);
+            else r->D(c) = row.D(int(std::min<long long>(k, kRowHigh)));
+        }
+        r->constance = row.constance;
+        return r;
+    }
+
+    void unary(char16_t token) {
+        RowPtr a = pop();
+        RowPtr r = Pool().take();
+        if (a->constance) {
+            r->fill(ApplyUnary(token, a->D(lo_)));
+        } else {
+            for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyUnary(token, a->D(c));
+            r->constance = false;
+            markUnaryJumps(token, *a, *r);
+        }
+        Pool().give(std::move(a));
+        push(std::move(r));
+    }
+
+    void markUnaryJumps(char16_t token, const TAValue& a, const TAValue& r) {
+        const bool onResult = JumpsOnResult(token);
+        if (!onResult && token != tk::Frc && token != tk::Tan) return;
+        for (int c = lo_ + 1; c <= hi_; ++c) {
+            if (!BothNumbers(a.D(c - 1), a.D(c))) continue;
+            Extended p = a.D(c - 1).Value, q = a.D(c).Value;
+            bool jump = false;
+            if (onResult) jump = BothNumbers(r.D(c - 1), r.D(c)) && r.D(c - 1).Value != r.D(c).Value;
+            else if (token == tk::Frc) jump = FloorE(p) != FloorE(q);
+            else jump = TanBranch(p) != TanBranch(q) || TanBranch(-p) != TanBranch(-q);
+            if (jump) MarkBreak(c);
+        }
+    }
+
+    void binary(char16_t token) {
+        RowPtr b = pop(), a = pop();
+        RowPtr r = Pool().take();
+        if (a->constance && b->constance) {
+            r->fill(ApplyBinary(token, a->D(lo_), b->D(lo_)));
+        } else if (token == tk::And || token == tk::Or) {
+            choice(token, *a, *b, *r);
+        } else {
+            for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyBinary(token, a->D(c), b->D(c));
+            r->constance = false;
+            markBinaryJumps(token, *a, *b);
+        }
+        Pool().give(std::move(a));
+        Pool().give(std::move(b));
+        push(std::move(r));
+    }
+
+    void markBinaryJumps(char16_t token, const TAValue& a, const TAValue& b) {
+        for (int c = lo_ + 1; c <= hi_; ++c) {
+            if (token == tk::Div) {
+                if (BothNumbers(b.D(c - 1), b.D(c)) && b.D(c - 1).Value * b.D(c).Value < 0) MarkBreak(c);
+            } else if (token == tk::Power || token == tk::SwappedPower) {
+                const TAValue& base = token == tk::Power ? a : b;
+                const TAValue& exponent = token == tk::Power ? b : a;
+                if (BothNumbers(exponent.D(c - 1), exponent.D(c)) && BothNumbers(base.D(c - 1), base.D(c)) &&
+                    exponent.D(c - 1).Value < 0 && exponent.D(c).Value < 0 &&
+                    base.D(c - 1).Value * base.D(c).Value < 0)
+                    MarkBreak(c);
+            }
+        }
+    }
+
+    // and / or: per column; a jump where the chosen operand changes while the
+    // two operands differ at this column and at the previous one.
+    void choice(char16_t token, const TAValue& a, const TAValue& b, TAValue& r) {
+        int previous = 0;
+        for (int c = lo_; c <= hi_; ++c) {
+            const Tvalue &p = a.D(c), &q = b.D(c);
+            r.D(c) = ApplyBinary(token, p, q);
+            int chosen = 0;
+            if (p.effective && q.effective) chosen = q.Value > p.Value ? 2 : 1;
+            else if (token == tk::Or) chosen = p.effective ? 1 : q.effective ? 2 : 0;
+            if (c > lo_ && chosen && previous && chosen != previous && Differ(p, q) && Differ(a.D(c - 1), b.D(c - 1)))
+                MarkBreak(c);
+            previous = chosen;
+        }
+        r.constance = false;
+    }
+
+    void variadic(char16_t token) {
+        RowPtr countRow = pop();
+        Tvalue countValue = countRow->D(lo_);
+        Pool().give(std::move(countRow));
+        int n = countValue.effective ? std::clamp(RoundHalfUp(countValue.Value), 0, 22) : 0;
+        std::vector<RowPtr> args(n);
+        for (int k = n - 1; k >= 0; --k) args[k] = pop();
+        bool allConstant = true;
+        for (auto& a : args) allConstant = allConstant && a->constance;
+        RowPtr r = Pool().take();
+        Tvalue list[22];
+        int previous = 0;
+        for (int c = lo_; c <= hi_; ++c) {
+            for (int k = 0; k < n; ++k) list[k] = args[k]->D(c);
+            int chosen = 0;
+            r->D(c) = ApplyVariadic(token, list, n, chosen);
+            if (allConstant) {
+                r->fill(r->D(c));
+                break;
+            }
+            if (c > lo_ && chosen && previous && chosen != previous && choiceDiffers(args, token, chosen, previous, c))
+                MarkBreak(c);
+            previous = chosen;
+        }
+        r->constance = allConstant;
+        for (auto& a : args) Pool().give(std::move(a));
+        push(std::move(r));
+    }
+
+    bool choiceDiffers(const std::vector<RowPtr>& args, char16_t token, int chosen, int previous, int c) {
+        int offset = token == tk::Caseno ? 1 : 0;
+        const TAValue& now = *args[chosen - 1 + offset];
+        const TAValue& before = *args[previous - 1 + offset];
+        return Differ(now.D(c), before.D(c)) && Differ(now.D(c - 1), before.D(c - 1));
+    }
+
+    void userCall(char16_t token) {
+        RowPtr w = pop(), z = pop(), y = pop(), x = pop(), d = pop();
+        Tvalue mode = d->D(lo_);
+        Pool().give(std::move(d));
+        RowPtr r = Pool().take();
+        if (mode.effective && RoundHalfUp(mode.Value) != 0) {
+            r->fill(MakeUndefined(1));
+        } else {
+            bool allConstant = x->constance && y->constance && z->constance && w->constance;
+            for (int c = lo_; c <= hi_; ++c)
+                SpreadUserArguments(x->D(c), y->D(c), z->D(c), w->D(c));
+            x->constance = y->constance = z->constance = w->constance = allConstant;
+            EvalFunctionRow(Doc().Usr[UserSlot(token)], *x, *y, *r, depth_, stride_, recompute_, prmRow_, prmSlot_,
+                            axis_, w.get(), z.get());
+        }
+        for (RowPtr* p : {&w, &z, &y, &x}) Pool().give(std::move(*p));
+        push(std::move(r));
+    }
+
+    void setVariable(int slot, Extended value) {
+        Doc().Prm(slot).Value = value;
+        if (slot == -1) x_ = &variableRow(xVariable_, value);
+        if (slot == 0) y_ = &variableRow(yVariable_, value);
+    }
+    const TAValue& variableRow(RowPtr& holder, Extended value) {
+        if (!holder) holder = Pool().take();
+        for (int c = lo_; c <= hi_; ++c) holder->D(c) = MakeReal(value);
+        holder->constance = true;
+        return *holder;
+    }
+
+    void beginLoop(char16_t token, std::size_t at) {
+        RowPtr slotRow = pop(), b = pop(), a = pop();
+        Tvalue slotValue = slotRow->D(lo_), start = a->D(0 < lo_ ? lo_ : std::min(0, hi_)),
+               end = b->D(0 < lo_ ? lo_ : std::min(0, hi_));
+        Pool().give(std::move(slotRow)), Pool().give(std::move(a)), Pool().give(std::move(b));
+        RowFrame fr;
+        fr.kind = LoopKindOf(token);
+        fr.slot = slotValue.effective ? RoundHalfUp(slotValue.Value) : -1;
+        fr.bodyStart = at + 1;
+        if (!IsSlotVariable(fr.slot)) fr.slot = -1;
+        Tvalue initial = fr.kind == LoopKind::Product ? MakePair(1, 0) : MakePair(0, 0);
+        fr.effective = start.effective && end.effective;
+        initial.effective = fr.effective;
+        fr.accumulator = constant(initial);
+        fr.saved = Doc().Prm(fr.slot).Value;
+        fr.end = end.Value;
+        if (fr.kind == LoopKind::Intgr) {
+            fr.h = (end.Value - start.Value) / SliceCount() / 2;
+            fr.centre = start.Value + fr.h;
+            fr.variable = fr.h * kGaussNodes[0] + fr.centre;
+        } else {
+            fr.variable = start.effective ? start.Value : end.Value - 10;
+        }
+        savedRows_.push_back({x_, y_});
+        frames_.push_back(std::move(fr));
+        setVariable(frames_.back().slot, frames_.back().variable);
+    }
+
+    void accumulate(RowFrame& fr, const TAValue& v, const Tvalue& weight) {
+        TAValue& acc = *fr.accumulator;
+        bool constant = acc.constance && v.constance;
+        for (int c = lo_; c <= hi_; ++c) {
+            Tvalue term = fr.kind == LoopKind::Intgr ? ValueMul(weight, v.D(c)) : v.D(c);
+            if (fr.kind == LoopKind::Intgr && !v.D(c).effective) continue;
+            acc.D(c) = fr.kind == LoopKind::Product ? ValueMul(acc.D(c), term) : ValueAdd(acc.D(c), term);
+            if (constant) {
+                acc.fill(acc.D(c));
+                break;
+            }
+        }
+        acc.constance = constant;
+    }
+
+    void endLoop(RowFrame& fr, RowPtr result) {
+        push(std::move(result));
+        Doc().Prm(fr.slot).Value = fr.saved;
+        x_ = savedRows_.back().first;
+        y_ = savedRows_.back().second;
+        savedRows_.pop_back();
+        frames_.pop_back();
+    }
+
+    std::size_t send(std::size_t at) {
+        if (frames_.empty()) return at;
+        RowFrame& fr = frames_.back();
+        RowPtr v = pop();
+        if (fr.firstPass) {
+            for (int c = lo_; c <= hi_; ++c)
+                fr.accumulator->D(c).dimension = v->D(c).dimension == kAnyZero ? kNumber : v->D(c).dimension;
+            fr.firstPass = false;
+        }
+        std::size_t next = fr.kind == LoopKind::Intgr ? sendIntegral(fr, *v, at) : sendSum(fr, *v, at);
+        Pool().give(std::move(v));
+        return next;
+    }
+
+    bool anyEffective(const TAValue& row) const {
+        for (int c = lo_; c <= hi_; ++c)
+            if (row.D(c).effective) return true;
+        return false;
+    }
+
+    std::size_t sendSum(RowFrame& fr, const TAValue& v, std::size_t at) {
+        if (fr.effective) {
+            if (fr.variable <= fr.end) accumulate(fr, v, MakeReal(1));
+            fr.variable += 1;
+            setVariable(fr.slot, fr.variable);
+            fr.effective = anyEffective(*fr.accumulator);
+        }
+        if (fr.effective && fr.variable <= fr.end) return fr.bodyStart - 1;
+        if (!fr.effective) fr.accumulator->fill(MakeUndefined(fr.accumulator->D(lo_).dimension));
+        endLoop(fr, std::move(fr.accumulator));
+        return at;
+    }
+
+    std::size_t sendIntegral(RowFrame& fr, const TAValue& v, std::size_t at) {
+        const int slices = SliceCount();
+        if (fr.count < slices && fr.effective) accumulate(fr, v, MakeReal(kGaussWeights[fr.gauss]));
+        if (++fr.gauss == 5) {
+            fr.gauss = 0;
+            ++fr.count;
+            fr.centre += 2 * fr.h;
+        }
+        fr.variable = fr.h * kGaussNodes[fr.gauss] + fr.centre;
+        setVariable(fr.slot, fr.variable);
+        if (fr.effective && fr.count < slices) return fr.bodyStart - 1;
+        TAValue& acc = *fr.accumulator;
+        for (int c = lo_; c <= hi_; ++c)
+            acc.D(c) = fr.effective && acc.D(c).effective ? ValueMul(MakeReal(fr.h), acc.D(c))
+                                                          : MakeUndefined(acc.D(c).dimension);
+        endLoop(fr, std::move(fr.accumulator));
+        return at;
+    }
+
+    std::size_t step(char16_t c, std::size_t i) {
+        if (IsConstCode(c)) {
+            push(constant(f_.constValue(ConstSlotOf(c))));
+            return i;
+        }
+        const TokenClasses& k = Classes();
+        if (k.notPure.test(c))
+            for (int col = lo_; col <= hi_; ++col) ContinueMarks().at(col) |= kPossibleBreak;
+        if (c >= tk::PointP && c <= tk::PointO) {
+            push(pointRow(PointNumberOfToken(c), 0));
+        } else if (c == tk::PointX) {
+            push(pairRow(x_, y_));
+        } else if (c == tk::PointY) {
+            push(pairRow(z_, w_));
+        } else if (IsGraphToken(c)) {
+            push(graphRow(c - tk::Y1 + 1));
+        } else if (k.operands.test(c)) {
+            push(operand(c));
+        } else if (k.implicits.test(c)) {
+            push(constant(MakeUndefined(1)));
+        } else if (c == tk::PointComponent) {
+            RowPtr comp = pop(), n = pop();
+            Tvalue cv = comp->D(lo_), nv = n->D(lo_);
+            Pool().give(std::move(comp)), Pool().give(std::move(n));
+            bool ok = cv.effective && nv.effective;
+            push(ok ? pointRow(RoundHalfUp(nv.Value), RoundHalfUp(cv.Value)) : constant(MakeUndefined(1)));
+        } else if (k.oneArg.test(c) || k.postfix.test(c)) {
+            unary(c);
+        } else if (c == tk::Subscript) {
+            RowPtr b = pop(), a = pop();
+            Pool().give(std::move(a)), Pool().give(std::move(b));
+            push(constant(MakeUndefined(1)));
+        } else if (k.binary.test(c) || k.twoArg.test(c)) {
+            binary(c);
+        } else if (k.userFunctions.test(c)) {
+            userCall(c);
+        } else if (k.variadic.test(c)) {
+            variadic(c);
+        } else if (c == tk::Sum || c == tk::Product || c == tk::Intgr) {
+            beginLoop(c, i);
+        } else if (c == tk::Send) {
+            return send(i);
+        } else if (c == tk::Cof || c == tk::Solv) {
+            pop();
+            push(constant(MakeUndefined(1)));
+            return MatchingSend(f_.ExecType, i);
+        }
+        return i;
+    }
+
+    const TVeltarfunction& f_;
+    const TAValue* x_;
+    const TAValue* y_;
+    const TAValue* w_;
+    const TAValue* z_;
+    int depth_;
+    int stride_;
+    bool recompute_;
+    const TAValue* prmRow_;
+    int prmSlot_;
+    EvalAxis axis_;
+    int lo_, hi_;
+    std::vector<RowPtr> stack_;
+    std::vector<RowFrame> frames_;
+    std::vector<std::pair<const TAValue*, const TAValue*>> savedRows_;
+    RowPtr xVariable_, yVariable_;
+};
+
+void Extrapolate(TAValue& row, int lo, int hi) {
+    if (row.constance || hi - lo < 6) return;
+    row.D(lo + 1) = ValueSub(ValueMul(MakeReal(2), row.D(lo + 2)), row.D(lo + 3));
+    row.D(lo) = ValueSub(ValueMul(MakeReal(2), row.D(lo + 1)), row.D(lo + 2));
+    row.D(hi - 1) = ValueSub(ValueMul(MakeReal(2), row.D(hi - 2)), row.D(hi - 3));
+    row.D(hi) = ValueSub(ValueMul(MakeReal(2), row.D(hi - 1)), row.D(hi - 2));
+}
+
+}  // namespace
+
+TAContinue& ContinueMarks() {
+    static TAContinue marks;
+    return marks;
+}
+
+void ClearContinueMarks() { ContinueMarks().clear(); }
+
+void EvalFunctionRow(const TVeltarfunction& f, const TAValue& xRow, const TAValue& yRow, TAValue& result, int depth,
+                     int stride, bool recomputeGraphs, const TAValue* prmRow, int prmSlot, const EvalAxis& axis,
+                     const TAValue* wRow, const TAValue* zRow) {
+    EvalState& s = Eval();
+    const int lo = axis.lo(), hi = axis.hi();
+    const bool topLevel = depth == 0;
+    if (depth <= 4) s.EvalAborted = false;
+    if (s.EvalAborted || f.ExecType.empty() || hi < lo || ++depth > kMaxDepth) {
+        if (depth > kMaxDepth) s.EvalAborted = true;
+        for (int c = lo; c <= hi; ++c) result.D(c) = MakeUndefined(1);
+        result.constance = true;
+        return;
+    }
+    if (topLevel) {
+        Extrapolate(const_cast<TAValue&>(xRow), lo, hi);
+        if (prmRow) Extrapolate(const_cast<TAValue&>(*prmRow), lo, hi);
+    }
+    RowRun(f, xRow, yRow, wRow, zRow, depth, stride, recomputeGraphs, prmRow, prmSlot, axis).run(result);
+}
+
+void EvalParamRow(const TVeltarfunction& f, const TAValue& xRow, const EvalAxis& axis, TAValue& result, int depth,
+                  int stride, bool recomputeGraphs, const TAValue* prmRow, int prmSlot) {
+    RowPtr y = Pool().take();
+    y->fill(MakeReal(Doc().Prm(0).Value));
+    EvalFunctionRow(f, xRow, *y, result, depth, stride, recomputeGraphs, prmRow, prmSlot, axis);
+    Pool().give(std::move(y));
+}
+
+}  // namespace veltar
