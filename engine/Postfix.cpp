@@ -56,7 +56,7 @@ bool SpecialForms(CompileJob& job) {
         body += tk::RParen;
         TokenString rewritten = header + form + body + char16_t(tk::Send);
         s.replace(open, i + 1 - open, rewritten);
-        i = open + int(header.size());
+        i = open + int(rewritten.size()) - 1;
     }
     return true;
 }

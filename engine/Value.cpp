@@ -112,7 +112,17 @@ Tvalue PowerOfNumber(Extended base, Extended exponent) {
     return MakeUndefined(kNumber);
 }
 
+// exp(e ln x).  The double-based logarithm is accurate to a few 1e-17 in
+// absolute terms; exp multiplies that error by |e|, so large exponents take
+// the slower extended-precision library to keep 15 correct digits.
 Tvalue PowerByLogarithm(Extended x, Extended e) {
+    constexpr Extended kFastExponentLimit = 16;
+    if (std::fabs(e) > kFastExponentLimit) {
+        if (!(x > 0)) return MakeUndefined(kNumber);
+        const Extended product = e * std::log(x);
+        if (product > kExpArgumentLimit) return MakeUndefined(kNumber);
+        return Normalise(MakeReal(std::exp(product)));
+    }
     const Tvalue logarithm = RealLn(x);
     return logarithm.effective ? RealExp(e * logarithm.Value) : logarithm;
 }
