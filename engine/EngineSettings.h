@@ -19,7 +19,9 @@ struct EngineSettings {
     bool HorizontalIsTheta = false;
 };
 
-EngineSettings& Settings();
+// Read inside every operator: an inline accessor to a constant-initialised object.
+extern constinit EngineSettings gEngineSettings;
+inline EngineSettings& Settings() { return gEngineSettings; }
 void ResetEngineSettings();
 
 } // namespace veltar

@@ -8,6 +8,7 @@
 #include "engine/EvalCommon.h"
 #include "engine/Functions.h"
 #include "engine/Numeric.h"
+#include "engine/RowKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,7 @@ public:
           prmRow_(prmRow), prmSlot_(prmSlot), axis_(axis), lo_(axis.lo()), hi_(axis.hi()) {}
 
     ~RowRun() {
-        for (RowPtr& r : stack_) Pool().give(std::move(r));
+        for (Slot& slot : stack_) Pool().give(std::move(slot.owned));
     }
 
     void run(TAValue& result) {
@@ -92,41 +93,69 @@ public:
         for (std::size_t i = 0; i < e.size(); ++i) i = step(e[i], i);
         RowPtr r = pop();
         for (int c = lo_; c <= hi_; ++c) {
-            Tvalue& v = r->D(c);
+            Tvalue v = r->constance ? r->D(lo_) : r->D(c);
             if (std::fabs(v.Value) < 1e17L) v.Value = SnapInt(v.Value);
             if (std::fabs(v.Ivalue) < 1e17L) v.Ivalue = SnapInt(v.Ivalue);
+            result.D(c) = v;
         }
         result.constance = r->constance;
-        std::copy(&r->D(lo_), &r->D(hi_) + 1, &result.D(lo_));
         Pool().give(std::move(r));
     }
 
 private:
+    // A stack entry: a row of its own, or a view of a row that outlives the run.
+    struct Slot {
+        RowPtr owned;
+        const TAValue* row = nullptr;
+    };
+
+    // A constant row holds its value in its first computed column only.
     RowPtr constant(const Tvalue& v) {
         RowPtr r = Pool().take();
-        for (int c = lo_; c <= hi_; ++c) r->D(c) = v;
+        r->D(lo_) = v;
         r->constance = true;
         return r;
     }
     RowPtr copyOf(const TAValue& row) {
         RowPtr r = Pool().take();
-        std::copy(&row.D(lo_), &row.D(hi_) + 1, &r->D(lo_));
+        if (row.constance) {
+            r->D(lo_) = row.D(lo_);
+        } else {
+            std::copy(&row.D(lo_), &row.D(hi_) + 1, &r->D(lo_));
+        }
         r->constance = row.constance;
         return r;
     }
-    void push(RowPtr r) { stack_.push_back(std::move(r)); }
+    RowView view(const TAValue& row) const { return {&row, lo_}; }
+    void push(RowPtr r) {
+        const TAValue* row = r.get();
+        stack_.push_back({std::move(r), row});
+    }
+    void pushView(const TAValue& row) { stack_.push_back({nullptr, &row}); }
+    // The top entry as a row of its own (a view is copied).
     RowPtr pop() {
         if (stack_.empty()) return constant(MakeUndefined(1));
-        RowPtr r = std::move(stack_.back());
+        Slot top = std::move(stack_.back());
         stack_.pop_back();
-        return r;
+        return top.owned ? std::move(top.owned) : copyOf(*top.row);
+    }
+    // The top entry, keeping a view as a view; `holder` owns it when it is a row of its own.
+    const TAValue& popRef(RowPtr& holder) {
+        if (stack_.empty()) {
+            holder = constant(MakeUndefined(1));
+            return *holder;
+        }
+        Slot top = std::move(stack_.back());
+        stack_.pop_back();
+        holder = std::move(top.owned);
+        return holder ? *holder : *top.row;
     }
 
     RowPtr pairRow(const TAValue* a, const TAValue* b) {
         RowPtr r = Pool().take();
         bool constA = !a || a->constance, constB = !b || b->constance;
         for (int c = lo_; c <= hi_; ++c)
-            r->D(c) = PairOf(a ? a->D(c) : MakeReal(0), b ? b->D(c) : MakeReal(0));
+            r->D(c) = PairOf(a ? view(*a)[c] : MakeReal(0), b ? view(*b)[c] : MakeReal(0));
         r->constance = constA && constB;
         return r;
     }
@@ -147,8 +176,6 @@ private:
         EvalState& s = Eval();
         if (c >= tk::ParamA && c <= tk::ParamK) return parameterRow(ParamSlotOfToken(c));
         switch (c) {
-        case tk::X: return copyOf(*x_);
-        case tk::Y: return copyOf(*y_);
         case tk::Z: return z_ ? copyOf(*z_) : constant(MakeReal(0));
         case tk::W: return w_ ? copyOf(*w_) : constant(MakeReal(0));
         case tk::Pi: return constant(MakeReal(kPi));
@@ -205,23 +232,27 @@ private:
             long long k = c < 0 ? 0 : (long long)c * step;
             if (stride_ < 0 && axis_.VHigh > 0) k %= (axis_.VHigh + 1);
             if (stride_ > 0 && k > axis_.VHigh + 16) r->D(c) = MakeUndefined(1);
-            else r->D(c) = row.D(int(std::min<long long>(k, kRowHigh)));
+            else r->D(c) = view(row)[int(std::min<long long>(k, kRowHigh))];
         }
         r->constance = row.constance;
         return r;
     }
 
     void unary(char16_t token) {
-        RowPtr a = pop();
+        RowPtr holder;
+        const TAValue& a = popRef(holder);
         RowPtr r = Pool().take();
-        if (a->constance) {
-            r->fill(ApplyUnary(token, a->D(lo_)));
+        if (a.constance) {
+            r->D(lo_) = ApplyUnary(token, a.D(lo_));
+            r->constance = true;
         } else {
-            for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyUnary(token, a->D(c));
-            r->constance = false;
-            markUnaryJumps(token, *a, *r);
+            if (!FastUnaryRow(token, view(a), *r, lo_, hi_)) {
+                for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyUnary(token, a.D(c));
+                r->constance = false;
+            }
+            markUnaryJumps(token, a, *r);
         }
-        Pool().give(std::move(a));
+        Pool().give(std::move(holder));
         push(std::move(r));
     }
 
@@ -240,32 +271,38 @@ private:
     }
 
     void binary(char16_t token) {
-        RowPtr b = pop(), a = pop();
+        RowPtr holderB, holderA;
+        const TAValue& b = popRef(holderB);
+        const TAValue& a = popRef(holderA);
         RowPtr r = Pool().take();
-        if (a->constance && b->constance) {
-            r->fill(ApplyBinary(token, a->D(lo_), b->D(lo_)));
+        if (a.constance && b.constance) {
+            r->D(lo_) = ApplyBinary(token, a.D(lo_), b.D(lo_));
+            r->constance = true;
         } else if (token == tk::And || token == tk::Or) {
-            choice(token, *a, *b, *r);
+            choice(token, view(a), view(b), *r);
         } else {
-            for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyBinary(token, a->D(c), b->D(c));
-            r->constance = false;
-            markBinaryJumps(token, *a, *b);
+            if (!FastBinaryRow(token, view(a), view(b), *r, lo_, hi_)) {
+                RowView va = view(a), vb = view(b);
+                for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyBinary(token, va[c], vb[c]);
+                r->constance = false;
+            }
+            markBinaryJumps(token, view(a), view(b));
         }
-        Pool().give(std::move(a));
-        Pool().give(std::move(b));
+        Pool().give(std::move(holderA));
+        Pool().give(std::move(holderB));
         push(std::move(r));
     }
 
-    void markBinaryJumps(char16_t token, const TAValue& a, const TAValue& b) {
+    void markBinaryJumps(char16_t token, RowView a, RowView b) {
+        if (token != tk::Div && token != tk::Power && token != tk::SwappedPower) return;
         for (int c = lo_ + 1; c <= hi_; ++c) {
             if (token == tk::Div) {
-                if (BothNumbers(b.D(c - 1), b.D(c)) && b.D(c - 1).Value * b.D(c).Value < 0) MarkBreak(c);
-            } else if (token == tk::Power || token == tk::SwappedPower) {
-                const TAValue& base = token == tk::Power ? a : b;
-                const TAValue& exponent = token == tk::Power ? b : a;
-                if (BothNumbers(exponent.D(c - 1), exponent.D(c)) && BothNumbers(base.D(c - 1), base.D(c)) &&
-                    exponent.D(c - 1).Value < 0 && exponent.D(c).Value < 0 &&
-                    base.D(c - 1).Value * base.D(c).Value < 0)
+                if (BothNumbers(b[c - 1], b[c]) && b[c - 1].Value * b[c].Value < 0) MarkBreak(c);
+            } else {
+                RowView base = token == tk::Power ? a : b;
+                RowView exponent = token == tk::Power ? b : a;
+                if (BothNumbers(exponent[c - 1], exponent[c]) && BothNumbers(base[c - 1], base[c]) &&
+                    exponent[c - 1].Value < 0 && exponent[c].Value < 0 && base[c - 1].Value * base[c].Value < 0)
                     MarkBreak(c);
             }
         }
@@ -273,15 +310,15 @@ private:
 
     // and / or: per column; a jump where the chosen operand changes while the
     // two operands differ at this column and at the previous one.
-    void choice(char16_t token, const TAValue& a, const TAValue& b, TAValue& r) {
+    void choice(char16_t token, RowView a, RowView b, TAValue& r) {
         int previous = 0;
         for (int c = lo_; c <= hi_; ++c) {
-            const Tvalue &p = a.D(c), &q = b.D(c);
+            const Tvalue &p = a[c], &q = b[c];
             r.D(c) = ApplyBinary(token, p, q);
             int chosen = 0;
             if (p.effective && q.effective) chosen = q.Value > p.Value ? 2 : 1;
             else if (token == tk::Or) chosen = p.effective ? 1 : q.effective ? 2 : 0;
-            if (c > lo_ && chosen && previous && chosen != previous && Differ(p, q) && Differ(a.D(c - 1), b.D(c - 1)))
+            if (c > lo_ && chosen && previous && chosen != previous && Differ(p, q) && Differ(a[c - 1], b[c - 1]))
                 MarkBreak(c);
             previous = chosen;
         }
@@ -301,13 +338,10 @@ private:
         Tvalue list[22];
         int previous = 0;
         for (int c = lo_; c <= hi_; ++c) {
-            for (int k = 0; k < n; ++k) list[k] = args[k]->D(c);
+            for (int k = 0; k < n; ++k) list[k] = view(*args[k])[c];
             int chosen = 0;
             r->D(c) = ApplyVariadic(token, list, n, chosen);
-            if (allConstant) {
-                r->fill(r->D(c));
-                break;
-            }
+            if (allConstant) break;
             if (c > lo_ && chosen && previous && chosen != previous && choiceDiffers(args, token, chosen, previous, c))
                 MarkBreak(c);
             previous = chosen;
@@ -321,7 +355,7 @@ private:
         int offset = token == tk::Caseno ? 1 : 0;
         const TAValue& now = *args[chosen - 1 + offset];
         const TAValue& before = *args[previous - 1 + offset];
-        return Differ(now.D(c), before.D(c)) && Differ(now.D(c - 1), before.D(c - 1));
+        return Differ(view(now)[c], view(before)[c]) && Differ(view(now)[c - 1], view(before)[c - 1]);
     }
 
     void userCall(char16_t token) {
@@ -333,6 +367,7 @@ private:
             r->fill(MakeUndefined(1));
         } else {
             bool allConstant = x->constance && y->constance && z->constance && w->constance;
+            for (RowPtr* p : {&x, &y, &z, &w}) expand(**p);
             for (int c = lo_; c <= hi_; ++c)
                 SpreadUserArguments(x->D(c), y->D(c), z->D(c), w->D(c));
             x->constance = y->constance = z->constance = w->constance = allConstant;
@@ -343,6 +378,11 @@ private:
         push(std::move(r));
     }
 
+    // Writes a constant row's value into every column.
+    void expand(TAValue& row) const {
+        if (row.constance) std::fill(&row.D(lo_) + 1, &row.D(hi_) + 1, row.D(lo_));
+    }
+
     void setVariable(int slot, Extended value) {
         Doc().Prm(slot).Value = value;
         if (slot == -1) x_ = &variableRow(xVariable_, value);
@@ -350,15 +390,15 @@ private:
     }
     const TAValue& variableRow(RowPtr& holder, Extended value) {
         if (!holder) holder = Pool().take();
-        for (int c = lo_; c <= hi_; ++c) holder->D(c) = MakeReal(value);
+        holder->D(lo_) = MakeReal(value);
         holder->constance = true;
         return *holder;
     }
 
     void beginLoop(char16_t token, std::size_t at) {
         RowPtr slotRow = pop(), b = pop(), a = pop();
-        Tvalue slotValue = slotRow->D(lo_), start = a->D(0 < lo_ ? lo_ : std::min(0, hi_)),
-               end = b->D(0 < lo_ ? lo_ : std::min(0, hi_));
+        const int column0 = std::clamp(0, lo_, hi_);
+        Tvalue slotValue = view(*slotRow)[lo_], start = view(*a)[column0], end = view(*b)[column0];
         Pool().give(std::move(slotRow)), Pool().give(std::move(a)), Pool().give(std::move(b));
         RowFrame fr;
         fr.kind = LoopKindOf(token);
@@ -386,14 +426,13 @@ private:
     void accumulate(RowFrame& fr, const TAValue& v, const Tvalue& weight) {
         TAValue& acc = *fr.accumulator;
         bool constant = acc.constance && v.constance;
+        if (!constant) expand(acc);
         for (int c = lo_; c <= hi_; ++c) {
-            Tvalue term = fr.kind == LoopKind::Intgr ? ValueMul(weight, v.D(c)) : v.D(c);
-            if (fr.kind == LoopKind::Intgr && !v.D(c).effective) continue;
+            const Tvalue& value = view(v)[c];
+            if (fr.kind == LoopKind::Intgr && !value.effective) continue;
+            Tvalue term = fr.kind == LoopKind::Intgr ? ValueMul(weight, value) : value;
             acc.D(c) = fr.kind == LoopKind::Product ? ValueMul(acc.D(c), term) : ValueAdd(acc.D(c), term);
-            if (constant) {
-                acc.fill(acc.D(c));
-                break;
-            }
+            if (constant) break;
         }
         acc.constance = constant;
     }
@@ -412,8 +451,13 @@ private:
         RowFrame& fr = frames_.back();
         RowPtr v = pop();
         if (fr.firstPass) {
-            for (int c = lo_; c <= hi_; ++c)
-                fr.accumulator->D(c).dimension = v->D(c).dimension == kAnyZero ? kNumber : v->D(c).dimension;
+            if (!v->constance) expand(*fr.accumulator);
+            for (int c = lo_; c <= hi_; ++c) {
+                std::uint8_t d = view(*v)[c].dimension;
+                fr.accumulator->D(c).dimension = d == kAnyZero ? kNumber : d;
+                if (v->constance) break;
+            }
+            fr.accumulator->constance = fr.accumulator->constance && v->constance;
             fr.firstPass = false;
         }
         std::size_t next = fr.kind == LoopKind::Intgr ? sendIntegral(fr, *v, at) : sendSum(fr, *v, at);
@@ -423,7 +467,7 @@ private:
 
     bool anyEffective(const TAValue& row) const {
         for (int c = lo_; c <= hi_; ++c)
-            if (row.D(c).effective) return true;
+            if (view(row)[c].effective) return true;
         return false;
     }
 
@@ -435,7 +479,10 @@ private:
             fr.effective = anyEffective(*fr.accumulator);
         }
         if (fr.effective && fr.variable <= fr.end) return fr.bodyStart - 1;
-        if (!fr.effective) fr.accumulator->fill(MakeUndefined(fr.accumulator->D(lo_).dimension));
+        if (!fr.effective) {
+            fr.accumulator->D(lo_) = MakeUndefined(fr.accumulator->D(lo_).dimension);
+            fr.accumulator->constance = true;
+        }
         endLoop(fr, std::move(fr.accumulator));
         return at;
     }
@@ -452,9 +499,11 @@ private:
         setVariable(fr.slot, fr.variable);
         if (fr.effective && fr.count < slices) return fr.bodyStart - 1;
         TAValue& acc = *fr.accumulator;
-        for (int c = lo_; c <= hi_; ++c)
+        for (int c = lo_; c <= hi_; ++c) {
             acc.D(c) = fr.effective && acc.D(c).effective ? ValueMul(MakeReal(fr.h), acc.D(c))
                                                           : MakeUndefined(acc.D(c).dimension);
+            if (acc.constance) break;
+        }
         endLoop(fr, std::move(fr.accumulator));
         return at;
     }
@@ -475,6 +524,10 @@ private:
             push(pairRow(z_, w_));
         } else if (IsGraphToken(c)) {
             push(graphRow(c - tk::Y1 + 1));
+        } else if (c == tk::X) {
+            pushView(*x_);
+        } else if (c == tk::Y) {
+            pushView(*y_);
         } else if (k.operands.test(c)) {
             push(operand(c));
         } else if (k.implicits.test(c)) {
@@ -521,7 +574,7 @@ private:
     int prmSlot_;
     EvalAxis axis_;
     int lo_, hi_;
-    std::vector<RowPtr> stack_;
+    std::vector<Slot> stack_;
     std::vector<RowFrame> frames_;
     std::vector<std::pair<const TAValue*, const TAValue*>> savedRows_;
     RowPtr xVariable_, yVariable_;
