@@ -8,6 +8,7 @@
 #include "engine/EvalCommon.h"
 #include "engine/Functions.h"
 #include "engine/Numeric.h"
+#include "engine/FastRow.h"
 #include "engine/RowKernels.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ struct RowFrame {
     Extended centre = 0;
     Extended saved = 0;
     RowPtr accumulator;
+    FastPtr fastAccumulator;  // used instead of `accumulator` while every body value is fast
     bool firstPass = true;
     bool effective = true;
 };
@@ -85,12 +87,20 @@ public:
           prmRow_(prmRow), prmSlot_(prmSlot), axis_(axis), lo_(axis.lo()), hi_(axis.hi()) {}
 
     ~RowRun() {
-        for (Slot& slot : stack_) Pool().give(std::move(slot.owned));
+        for (Slot& slot : stack_) {
+            Pool().give(std::move(slot.owned));
+            GiveFastRow(std::move(slot.fastOwned));
+        }
+        for (auto& [row, fast] : fastInputs_) GiveFastRow(std::move(fast));
     }
 
     void run(TAValue& result) {
         const std::u16string& e = f_.ExecType;
         for (std::size_t i = 0; i < e.size(); ++i) i = step(e[i], i);
+        if (!stack_.empty() && stack_.back().fast) {
+            finishFast(result);
+            return;
+        }
         RowPtr r = pop();
         for (int c = lo_; c <= hi_; ++c) {
             Tvalue v = r->constance ? r->D(lo_) : r->D(c);
@@ -103,11 +113,83 @@ public:
     }
 
 private:
-    // A stack entry: a row of its own, or a view of a row that outlives the run.
+    // A stack entry: a general row (its own, or a view of a row that outlives
+    // the run) or a fast row (its own, or a view of a converted input row).
     struct Slot {
         RowPtr owned;
         const TAValue* row = nullptr;
+        FastPtr fastOwned;
+        const FastRow* fast = nullptr;
     };
+
+    // The result from the fast lane: snapped as in the general path (a double
+    // of magnitude 1 or more is never within 1e-17 of an integer unless it is one).
+    void finishFast(TAValue& result) {
+        Slot top = std::move(stack_.back());
+        stack_.pop_back();
+        ToGeneral(*top.fast, result, lo_, hi_, true);
+        GiveFastRow(std::move(top.fastOwned));
+    }
+
+    void pushFast(FastPtr r) {
+        const FastRow* row = r.get();
+        stack_.push_back({nullptr, nullptr, std::move(r), row});
+    }
+
+    // The fast form of a general row that outlives the run, converted once.
+    const FastRow* fastInput(const TAValue& row) {
+        for (auto& [input, fast] : fastInputs_)
+            if (input == &row) return fast.get();
+        FastPtr fast = ToFast(row, lo_, hi_);
+        const FastRow* result = fast.get();
+        fastInputs_.emplace_back(&row, std::move(fast));
+        return result;
+    }
+
+    // Makes the top `count` entries fast where possible; true when all are.
+    bool topAreFast(int count) {
+        if (int(stack_.size()) < count || Settings().ComplexMode) return false;
+        for (int k = int(stack_.size()) - count; k < int(stack_.size()); ++k) {
+            Slot& slot = stack_[k];
+            if (slot.fast) continue;
+            if (!slot.owned) {
+                slot.fast = fastInput(*slot.row);
+            } else if ((slot.fastOwned = ToFast(*slot.owned, lo_, hi_))) {
+                slot.fast = slot.fastOwned.get();  // the general row stays until the operation succeeds
+            }
+            if (!slot.fast) return false;
+        }
+        return true;
+    }
+
+    FastView fastAt(int fromTop) const { return {stack_[stack_.size() - 1 - fromTop].fast, lo_}; }
+
+    void dropTop(int count) {
+        for (int k = 0; k < count; ++k) {
+            Slot& slot = stack_.back();
+            Pool().give(std::move(slot.owned));
+            GiveFastRow(std::move(slot.fastOwned));
+            stack_.pop_back();
+        }
+    }
+
+    bool tryFastUnary(char16_t token) {
+        if (!topAreFast(1)) return false;
+        FastPtr r = FastUnary(token, fastAt(0), lo_, hi_);
+        if (!r) return false;
+        dropTop(1);
+        pushFast(std::move(r));
+        return true;
+    }
+
+    bool tryFastBinary(char16_t token) {
+        if (!topAreFast(2)) return false;
+        FastPtr r = FastBinary(token, fastAt(1), fastAt(0), lo_, hi_);
+        if (!r) return false;
+        dropTop(2);
+        pushFast(std::move(r));
+        return true;
+    }
 
     // A constant row holds its value in its first computed column only.
     RowPtr constant(const Tvalue& v) {
@@ -128,16 +210,32 @@ private:
     }
     RowView view(const TAValue& row) const { return {&row, lo_}; }
     void push(RowPtr r) {
+        if (r->constance) {
+            if (FastPtr fast = FastConstant(r->D(lo_), lo_)) {
+                Pool().give(std::move(r));
+                pushFast(std::move(fast));
+                return;
+            }
+        }
         const TAValue* row = r.get();
-        stack_.push_back({std::move(r), row});
+        stack_.push_back({std::move(r), row, nullptr, nullptr});
     }
-    void pushView(const TAValue& row) { stack_.push_back({nullptr, &row}); }
+    void pushView(const TAValue& row) { stack_.push_back({nullptr, &row, nullptr, nullptr}); }
     // The top entry as a row of its own (a view is copied).
     RowPtr pop() {
         if (stack_.empty()) return constant(MakeUndefined(1));
         Slot top = std::move(stack_.back());
         stack_.pop_back();
-        return top.owned ? std::move(top.owned) : copyOf(*top.row);
+        GiveFastRow(std::move(top.fastOwned));
+        if (top.owned) return std::move(top.owned);
+        return top.row ? copyOf(*top.row) : general(top);
+    }
+    // A fast-only entry as a general row (a general form, when the entry has one, is exact).
+    RowPtr general(Slot& slot) {
+        RowPtr r = Pool().take();
+        ToGeneral(*slot.fast, *r, lo_, hi_, false);
+        GiveFastRow(std::move(slot.fastOwned));
+        return r;
     }
     // The top entry, keeping a view as a view; `holder` owns it when it is a row of its own.
     const TAValue& popRef(RowPtr& holder) {
@@ -147,6 +245,11 @@ private:
         }
         Slot top = std::move(stack_.back());
         stack_.pop_back();
+        if (!top.owned && !top.row) {
+            holder = general(top);
+            return *holder;
+        }
+        GiveFastRow(std::move(top.fastOwned));
         holder = std::move(top.owned);
         return holder ? *holder : *top.row;
     }
@@ -239,6 +342,7 @@ private:
     }
 
     void unary(char16_t token) {
+        if (tryFastUnary(token)) return;
         RowPtr holder;
         const TAValue& a = popRef(holder);
         RowPtr r = Pool().take();
@@ -271,6 +375,7 @@ private:
     }
 
     void binary(char16_t token) {
+        if (tryFastBinary(token)) return;
         RowPtr holderB, holderA;
         const TAValue& b = popRef(holderB);
         const TAValue& a = popRef(holderA);
@@ -437,8 +542,9 @@ private:
         acc.constance = constant;
     }
 
+    // Restores the loop variable and drops the frame; a general result is pushed.
     void endLoop(RowFrame& fr, RowPtr result) {
-        push(std::move(result));
+        if (result) push(std::move(result));
         Doc().Prm(fr.slot).Value = fr.saved;
         x_ = savedRows_.back().first;
         y_ = savedRows_.back().second;
@@ -446,9 +552,57 @@ private:
         frames_.pop_back();
     }
 
+    Accumulation AccumulationOf(const RowFrame& fr) const {
+        return fr.kind == LoopKind::Sum ? Accumulation::Add
+               : fr.kind == LoopKind::Product ? Accumulation::Multiply : Accumulation::WeightedAdd;
+    }
+
+    // Adds the body value on top of the stack to a fast accumulator; false
+    // when the value or the sum has no fast form (the accumulator is then general).
+    bool accumulateFast(RowFrame& fr, bool add, double weight) {
+        if (!fr.fastAccumulator && !fr.firstPass) return false;
+        if (!topAreFast(1)) {
+            toGeneralAccumulator(fr);
+            return false;
+        }
+        if (fr.firstPass) {
+            Tvalue initial = MakeReal(fr.kind == LoopKind::Product ? 1 : 0);
+            initial.effective = fr.effective;
+            fr.fastAccumulator = FastConstant(initial, lo_);
+            fr.firstPass = false;
+        }
+        if (add) {
+            FastPtr sum = FastAccumulate(AccumulationOf(fr), {fr.fastAccumulator.get(), lo_}, fastAt(0), weight, lo_, hi_);
+            if (!sum) {
+                toGeneralAccumulator(fr);
+                return false;
+            }
+            GiveFastRow(std::move(fr.fastAccumulator));
+            fr.fastAccumulator = std::move(sum);
+        }
+        dropTop(1);
+        return true;
+    }
+
+    void toGeneralAccumulator(RowFrame& fr) {
+        if (!fr.fastAccumulator) return;
+        ToGeneral(*fr.fastAccumulator, *fr.accumulator, lo_, hi_, false);
+        GiveFastRow(std::move(fr.fastAccumulator));
+    }
+
+    bool accumulatorEffective(const RowFrame& fr) const {
+        return fr.fastAccumulator ? AnyDefined({fr.fastAccumulator.get(), lo_}, lo_, hi_)
+                                  : anyEffective(*fr.accumulator);
+    }
+
     std::size_t send(std::size_t at) {
         if (frames_.empty()) return at;
         RowFrame& fr = frames_.back();
+        const bool add = fr.kind == LoopKind::Intgr ? fr.count < SliceCount() && fr.effective
+                                                    : fr.effective && fr.variable <= fr.end;
+        const double weight = fr.kind == LoopKind::Intgr ? double(kGaussWeights[fr.gauss]) : 1;
+        if (accumulateFast(fr, add, weight))
+            return fr.kind == LoopKind::Intgr ? advanceIntegral(fr, at) : advanceSum(fr, at);
         RowPtr v = pop();
         if (fr.firstPass) {
             if (!v->constance) expand(*fr.accumulator);
@@ -472,24 +626,42 @@ private:
     }
 
     std::size_t sendSum(RowFrame& fr, const TAValue& v, std::size_t at) {
+        if (fr.effective && fr.variable <= fr.end) accumulate(fr, v, MakeReal(1));
+        return advanceSum(fr, at);
+    }
+
+    std::size_t advanceSum(RowFrame& fr, std::size_t at) {
         if (fr.effective) {
-            if (fr.variable <= fr.end) accumulate(fr, v, MakeReal(1));
             fr.variable += 1;
             setVariable(fr.slot, fr.variable);
-            fr.effective = anyEffective(*fr.accumulator);
+            fr.effective = accumulatorEffective(fr);
         }
         if (fr.effective && fr.variable <= fr.end) return fr.bodyStart - 1;
         if (!fr.effective) {
+            toGeneralAccumulator(fr);
             fr.accumulator->D(lo_) = MakeUndefined(fr.accumulator->D(lo_).dimension);
             fr.accumulator->constance = true;
         }
-        endLoop(fr, std::move(fr.accumulator));
+        finishLoop(fr);
         return at;
     }
 
+    void finishLoop(RowFrame& fr) {
+        if (fr.fastAccumulator) {
+            FastPtr result = std::move(fr.fastAccumulator);
+            endLoop(fr, nullptr);
+            pushFast(std::move(result));
+        } else {
+            endLoop(fr, std::move(fr.accumulator));
+        }
+    }
+
     std::size_t sendIntegral(RowFrame& fr, const TAValue& v, std::size_t at) {
-        const int slices = SliceCount();
-        if (fr.count < slices && fr.effective) accumulate(fr, v, MakeReal(kGaussWeights[fr.gauss]));
+        if (fr.count < SliceCount() && fr.effective) accumulate(fr, v, MakeReal(kGaussWeights[fr.gauss]));
+        return advanceIntegral(fr, at);
+    }
+
+    std::size_t advanceIntegral(RowFrame& fr, std::size_t at) {
         if (++fr.gauss == 5) {
             fr.gauss = 0;
             ++fr.count;
@@ -497,14 +669,23 @@ private:
         }
         fr.variable = fr.h * kGaussNodes[fr.gauss] + fr.centre;
         setVariable(fr.slot, fr.variable);
-        if (fr.effective && fr.count < slices) return fr.bodyStart - 1;
+        if (fr.effective && fr.count < SliceCount()) return fr.bodyStart - 1;
+        if (fr.fastAccumulator && fr.effective) {
+            if (FastPtr scaled = FastScale({fr.fastAccumulator.get(), lo_}, double(fr.h), lo_, hi_)) {
+                GiveFastRow(std::move(fr.fastAccumulator));
+                fr.fastAccumulator = std::move(scaled);
+                finishLoop(fr);
+                return at;
+            }
+        }
+        toGeneralAccumulator(fr);
         TAValue& acc = *fr.accumulator;
         for (int c = lo_; c <= hi_; ++c) {
             acc.D(c) = fr.effective && acc.D(c).effective ? ValueMul(MakeReal(fr.h), acc.D(c))
                                                           : MakeUndefined(acc.D(c).dimension);
             if (acc.constance) break;
         }
-        endLoop(fr, std::move(fr.accumulator));
+        finishLoop(fr);
         return at;
     }
 
@@ -575,6 +756,7 @@ private:
     EvalAxis axis_;
     int lo_, hi_;
     std::vector<Slot> stack_;
+    std::vector<std::pair<const TAValue*, FastPtr>> fastInputs_;
     std::vector<RowFrame> frames_;
     std::vector<std::pair<const TAValue*, const TAValue*>> savedRows_;
     RowPtr xVariable_, yVariable_;

@@ -6,6 +6,7 @@
 #include "engine/Numeric.h"
 #include "engine/Row.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -77,8 +78,30 @@ TEST_F(RowEvaluatorTest, AgreesWithTheScalarEvaluatorColumnByColumn) {
             ASSERT_EQ(r.effective, scalar.effective) << text << " column " << c;
             if (!r.effective) continue;
             ASSERT_EQ(r.dimension, scalar.dimension) << text << " column " << c;
-            ASSERT_EQ(r.Value, scalar.Value) << text << " column " << c;
-            ASSERT_EQ(r.Ivalue, scalar.Ivalue) << text << " column " << c;
+            // Rows of plain numbers are computed in double: the same to about 1e-15.
+            ASSERT_NEAR(double(r.Value), double(scalar.Value), 1e-13 * std::max(1.0, std::fabs(double(scalar.Value))))
+                << text << " column " << c;
+            ASSERT_NEAR(double(r.Ivalue), double(scalar.Ivalue), 1e-13 * std::max(1.0, std::fabs(double(scalar.Ivalue))))
+                << text << " column " << c;
+        }
+    }
+}
+
+TEST_F(RowEvaluatorTest, ValuesBeyondTheDoubleRangeKeepTheExtendedRange) {
+    auto x = xRow(-5, 5);
+    for (const char* text : {"x*10^200*10^200", "(x+10)/10^200/10^200", "exp(700)*exp(700)*x", "Sum(k,1,3,x*10^300)"}) {
+        TVeltarfunction f = Compiled(text);
+        auto row = evalRow(f, *x);
+        for (int c : {0, 37, kWidth}) {
+            Tvalue scalar;
+            EvalFunction(f, x->D(c), MakeReal(0.5L), scalar, 0);
+            ASSERT_EQ(row->D(c).effective, scalar.effective) << text;
+            if (scalar.Value == 0) {
+                EXPECT_EQ(row->D(c).Value, 0) << text;
+            } else {
+                EXPECT_NEAR(double(row->D(c).Value / scalar.Value), 1.0, 1e-13) << text << " column " << c;
+                EXPECT_TRUE(std::fabs(scalar.Value) > 1e300L || std::fabs(scalar.Value) < 1e-300L) << text;
+            }
         }
     }
 }
