@@ -1,0 +1,160 @@
+#include "app/CommandLine.h"
+
+#include "app/ArgumentText.h"
+#include "app/EngineOptions.h"
+#include "engine/DocumentSlots.h"
+#include "engine/NumberText.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string_view>
+
+namespace veltar {
+
+namespace {
+
+struct NameValue {
+    std::string name;
+    std::string value;
+};
+
+std::optional<NameValue> SplitAssignment(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos || equals == 0) return std::nullopt;
+    return NameValue{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
+}
+
+// The slot of a one-letter name in a letter table whose entry i is slot i + firstSlot.
+std::optional<int> SlotOfLetter(const std::string& name, std::u16string_view letters, int firstSlot) {
+    const std::u16string text = EngineText(name);
+    if (text.size() != 1) return std::nullopt;
+    const std::size_t index = letters.find(text.front());
+    if (index == std::u16string_view::npos) return std::nullopt;
+    return int(index) + firstSlot;
+}
+
+std::optional<int> UserFunctionSlot(const std::string& name) {
+    static constexpr std::array<std::string_view, 8> kNames{"f", "g", "h", "f1", "f2", "f3", "f4", "f5"};
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name) return int(i) + 1;
+    return std::nullopt;
+}
+
+using ValueHandler = std::string (*)(CommandLine&, const std::string&);
+
+std::string AddExpression(CommandLine& line, const std::string& value) {
+    line.expressions.push_back(EngineText(value));
+    return {};
+}
+
+std::string AddParameter(CommandLine& line, const std::string& value) {
+    const auto assignment = SplitAssignment(value);
+    if (!assignment) return "--set needs NAME=NUMBER, not '" + value + "'";
+    const auto slot =
+        SlotOfLetter(assignment->name, std::u16string_view(PrmLetters, kLastPrm - kFirstPrm + 1), kFirstPrm);
+    if (!slot)
+        return "--set: '" + assignment->name + "' is not x, y or a parameter (a b c d m n p q s t u v θ k)";
+    const auto number = ParseNumber(assignment->value);
+    if (!number) return "--set " + assignment->name + ": '" + assignment->value + "' is not a number";
+    line.settings.push_back(ParameterSetting{*slot, *number});
+    return {};
+}
+
+std::string AddDefinition(CommandLine& line, const std::string& value) {
+    const auto assignment = SplitAssignment(value);
+    if (!assignment) return "--define needs NAME=TEXT, not '" + value + "'";
+    const std::u16string text = EngineText(assignment->value);
+    if (const auto slot = UserFunctionSlot(assignment->name)) {
+        line.settings.push_back(FunctionDefinition{assignment->name, *slot, text});
+        return {};
+    }
+    if (const auto slot = SlotOfLetter(assignment->name, std::u16string_view(PntLetters, kPntCount), 1)) {
+        line.settings.push_back(PointDefinition{assignment->name, *slot, text});
+        return {};
+    }
+    return "--define: '" + assignment->name +
+           "' is not a user function (f g h f1..f5) or a point letter (P..V, A..O)";
+}
+
+std::string AddOption(CommandLine& line, const std::string& value) {
+    const auto assignment = SplitAssignment(value);
+    if (!assignment) return "--option needs NAME=VALUE, not '" + value + "'";
+    EngineSettings scratch;
+    switch (SetEngineOption(scratch, assignment->name, assignment->value)) {
+    case OptionStatus::UnknownName:
+        return "--option: unknown option '" + assignment->name + "'";
+    case OptionStatus::BadValue:
+        return "--option " + assignment->name + ": '" + assignment->value + "' is not a value it takes";
+    case OptionStatus::Set:
+        break;
+    }
+    line.settings.push_back(OptionSetting{assignment->name, assignment->value});
+    return {};
+}
+
+const std::map<std::string_view, ValueHandler>& ValueOptions() {
+    static const std::map<std::string_view, ValueHandler> options{{"--eval", AddExpression},
+                                                                  {"--set", AddParameter},
+                                                                  {"--define", AddDefinition},
+                                                                  {"--option", AddOption}};
+    return options;
+}
+
+// Decides the mode once every argument has been read.
+void SettleMode(CommandLine& line, const std::vector<std::string>& others) {
+    if (line.expressions.empty()) {
+        if (!line.settings.empty()) line.error = "--set, --define and --option need --eval";
+    } else if (!others.empty()) {
+        line.error = "unexpected argument '" + others.front() + "' in the evaluation mode";
+    } else {
+        line.mode = CommandLine::Mode::Eval;
+    }
+    if (!line.error.empty()) line.mode = CommandLine::Mode::UsageError;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    std::vector<std::string> others;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.mode = CommandLine::Mode::Help;
+            return line;
+        }
+        const auto option = ValueOptions().find(arg);
+        if (option == ValueOptions().end()) {
+            if (arg.starts_with("--")) line.error = "unknown option '" + arg + "'";
+            others.push_back(arg);
+        } else if (i + 1 == args.size()) {
+            line.error = arg + " needs a value";
+        } else {
+            line.error = option->second(line, args[++i]);
+        }
+        if (!line.error.empty()) {
+            line.mode = CommandLine::Mode::UsageError;
+            return line;
+        }
+    }
+    SettleMode(line, others);
+    return line;
+}
+
+std::string UsageText() {
+    return "Usage:\n"
+           "  veltar                 open the graph window\n"
+           "  veltar --eval EXPR [--eval EXPR ...] [--set NAME=NUMBER ...] [--define NAME=TEXT ...]\n"
+           "         [--option NAME=VALUE ...]\n"
+           "                         evaluate expressions without a window; EXPR - reads them\n"
+           "                         from standard input, one a line\n"
+           "  --set NAME=NUMBER      the input x or y, or a parameter a b c d m n p q s t u v θ (@) k\n"
+           "  --define NAME=TEXT     a user function f g h f1..f5 in x, y, z, w, or a point P..V A..O\n"
+           "  --option NAME=VALUE    ComplexMode=0|1 AngleMode=1|2 LogMode=1|2 AngleArea=1|2\n"
+           "                         AllowSqrtN=0|1 ThetaMode=1|2\n"
+           "Each expression prints one line: a number, a pair (X, Y), undefined, or error: MESSAGE.\n"
+           "Exit status: 0 all compiled, 1 an expression did not compile, 2 a usage error.\n";
+}
+
+} // namespace veltar

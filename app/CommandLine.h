@@ -1,0 +1,65 @@
+#pragma once
+// The program's arguments.  Without options the program opens the graph
+// window (arguments that are not options belong to Qt there).  --eval selects
+// the evaluation mode, which needs no display:
+//   veltar --eval EXPR [--eval EXPR ...] [--set NAME=NUMBER] [--define NAME=TEXT]
+//          [--option NAME=VALUE]
+// where EXPR "-" reads expressions from standard input, one a line.
+
+#include "engine/Extended.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace veltar {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitCompileError = 1; // an expression did not compile
+inline constexpr int kExitUsage = 2;        // a bad command line
+
+// --option NAME=VALUE, validated (see SetEngineOption).
+struct OptionSetting {
+    std::string name;
+    std::string value;
+};
+// --set NAME=NUMBER: parameter slot 1..14, or one of the inputs x and y.
+inline constexpr int kInputXSlot = -1;
+inline constexpr int kInputYSlot = 0;
+struct ParameterSetting {
+    int slot = 0;
+    Extended value = 0;
+};
+// --define NAME=TEXT for a user function (Usr slot 1..8: f g h f1..f5).
+struct FunctionDefinition {
+    std::string name;
+    int slot = 0;
+    std::u16string text;
+};
+// --define NAME=TEXT for a point letter (point slot 1..22, PntLetters order).
+struct PointDefinition {
+    std::string name;
+    int slot = 0;
+    std::u16string text;
+};
+using EvalSetting = std::variant<OptionSetting, ParameterSetting, FunctionDefinition, PointDefinition>;
+
+// The expression text that stands for standard input.
+inline const std::u16string kStdinExpression = u"-";
+
+struct CommandLine {
+    enum class Mode { Window, Eval, Help, UsageError };
+    Mode mode = Mode::Window;
+    std::vector<EvalSetting> settings;       // in command-line order
+    std::vector<std::u16string> expressions; // engine text, in order
+    std::string error;                       // what is wrong, for UsageError
+};
+
+// Parses the arguments after the program name (UTF-8).  Names and numbers are
+// checked here, so that a usage error is found before anything is evaluated.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The help text of --help and of usage errors.
+std::string UsageText();
+
+} // namespace veltar

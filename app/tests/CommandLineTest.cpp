@@ -1,0 +1,181 @@
+// Runs the built program in its evaluation mode and checks what it prints
+// and its exit status.
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProgramRun {
+    std::vector<std::string> out; // lines of standard output
+    std::string err;
+    int status = -1;
+};
+
+std::vector<std::string> Lines(const QByteArray& text) {
+    std::vector<std::string> lines;
+    for (const QByteArray& line : text.split('\n')) lines.push_back(line.toStdString());
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QStringList arguments;
+    for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELTAR_PROGRAM), arguments);
+    process.write(input.data(), qint64(input.size()));
+    process.closeWriteChannel();
+    ProgramRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return run;
+    run.out = Lines(process.readAllStandardOutput());
+    run.err = process.readAllStandardError().toStdString();
+    run.status = process.exitCode();
+    return run;
+}
+
+struct EvalRow {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input; // standard input
+    std::vector<std::string> out;
+    int status;
+};
+
+void PrintTo(const EvalRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class EvalMode : public ::testing::TestWithParam<EvalRow> {};
+
+TEST_P(EvalMode, PrintsOneLinePerExpression) {
+    const EvalRow& row = GetParam();
+    const ProgramRun run = RunProgram(row.args, row.input);
+    EXPECT_EQ(run.out, row.out) << run.err;
+    EXPECT_EQ(run.status, row.status) << run.err;
+}
+
+const std::string kEnd = "式の最後が適切ではありません";
+const std::string kMissingBracket = "\")\"が足りません";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EvalMode,
+    ::testing::Values(
+        EvalRow{"Sum", {"--eval", "1+2"}, "", {"3"}, 0},
+        EvalRow{"FifteenDigits", {"--eval", "1/3"}, "", {"0.333333333333333"}, 0},
+        EvalRow{"Sine", {"--eval", "sin(Pi/6)"}, "", {"0.5"}, 0},
+        EvalRow{"Negative", {"--eval", "-2.5"}, "", {"-2.5"}, 0},
+        EvalRow{"Pair", {"--eval", "(1,2)"}, "", {"(1, 2)"}, 0},
+        EvalRow{"PairSum", {"--eval", "(1,2)+(0.5,-3)"}, "", {"(1.5, -1)"}, 0},
+        EvalRow{"UndefinedRoot", {"--eval", "Sqrt(-1)"}, "", {"undefined"}, 0},
+        EvalRow{"UndefinedQuotient", {"--eval", "1/0"}, "", {"undefined"}, 0},
+        EvalRow{"ErrorMessage", {"--eval", "1+"}, "", {"error: " + kEnd}, 1},
+        EvalRow{"ErrorAmongOthers",
+                {"--eval", "1", "--eval", "(1", "--eval", "2"},
+                "",
+                {"1", "error: " + kMissingBracket, "2"},
+                1},
+        EvalRow{"ParameterDefault", {"--eval", "a+k"}, "", {"2"}, 0},
+        EvalRow{"SetParameters", {"--set", "a=2", "--set", "k=-0.5", "--eval", "a^2+k"}, "", {"3.5"}, 0},
+        EvalRow{"SetTheta", {"--set", "θ=3", "--eval", "θ+1", "--eval", "@"}, "", {"4", "3"}, 0},
+        EvalRow{"SetInputs",
+                {"--set", "x=3", "--set", "y=4", "--eval", "x*y", "--eval", "x"},
+                "",
+                {"12", "3"},
+                0},
+        EvalRow{"InputsDefaultToZero", {"--eval", "x+y"}, "", {"0"}, 0},
+        EvalRow{"LaterSetWins", {"--set", "a=2", "--eval", "a", "--set", "a=5"}, "", {"5"}, 0},
+        EvalRow{"AngleMode", {"--option", "AngleMode=2", "--eval", "sin(30)"}, "", {"0.5"}, 0},
+        EvalRow{"LogMode", {"--option", "LogMode=1", "--eval", "log(1000)"}, "", {"3"}, 0},
+        EvalRow{"ComplexMode", {"--option", "ComplexMode=1", "--eval", "Sqrt(-4)"}, "", {"(0, 2)"}, 0},
+        EvalRow{"ComplexWithoutNegativeRoots",
+                {"--option", "ComplexMode=1", "--option", "AllowSqrtN=0", "--eval", "Sqrt(-4)"},
+                "",
+                {"undefined"},
+                0},
+        EvalRow{"DefineFunction", {"--define", "f=x^2+1", "--eval", "f(3)"}, "", {"10"}, 0},
+        EvalRow{"DefineFunctionOfParameter",
+                {"--set", "a=3", "--define", "f2=a*x", "--eval", "f2(2)"},
+                "",
+                {"6"},
+                0},
+        EvalRow{"DefinePoint",
+                {"--define", "A=(1,2)", "--eval", "A", "--eval", "A.x+A.y"},
+                "",
+                {"(1, 2)", "3"},
+                0},
+        EvalRow{"Stdin", {"--eval", "-"}, "1+1\n(3,4)\n1+\n", {"2", "(3, 4)", "error: " + kEnd}, 1},
+        EvalRow{"StdinEmptyLineAndCrLf", {"--eval", "-"}, "\n2*3\r\n7", {"undefined", "6", "7"}, 0},
+        EvalRow{"StdinInOrder", {"--eval", "1", "--eval", "-", "--eval", "3"}, "2\n", {"1", "2", "3"}, 0},
+        EvalRow{"StdinWithSettings", {"--set", "a=4", "--eval", "-"}, "a/2\n", {"2"}, 0}),
+    [](const ::testing::TestParamInfo<EvalRow>& info) { return std::string(info.param.name); });
+
+struct UsageRow {
+    const char* name;
+    std::vector<std::string> args;
+    std::string mentioned; // part of the message on standard error
+};
+
+void PrintTo(const UsageRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class UsageError : public ::testing::TestWithParam<UsageRow> {};
+
+TEST_P(UsageError, ExitsWithStatusTwoAndPrintsNothing) {
+    const UsageRow& row = GetParam();
+    const ProgramRun run = RunProgram(row.args, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find(row.mentioned), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UsageError,
+    ::testing::Values(UsageRow{"UnknownOption", {"--eval", "1", "--bogus"}, "--bogus"},
+                      UsageRow{"MissingExpression", {"--eval"}, "--eval"},
+                      UsageRow{"MissingSetValue", {"--eval", "1", "--set"}, "--set"},
+                      UsageRow{"SetWithoutEquals", {"--set", "a", "--eval", "1"}, "NAME=NUMBER"},
+                      UsageRow{"SetUnknownName", {"--set", "z=1", "--eval", "1"}, "'z'"},
+                      UsageRow{"SetTwoLetters", {"--set", "ab=1", "--eval", "1"}, "'ab'"},
+                      UsageRow{"SetBadNumber", {"--set", "a=1x", "--eval", "1"}, "'1x'"},
+                      UsageRow{"SetEmptyNumber", {"--set", "a=", "--eval", "1"}, "number"},
+                      UsageRow{"OptionUnknown", {"--option", "Colour=1", "--eval", "1"}, "Colour"},
+                      UsageRow{"OptionBadValue", {"--option", "AngleMode=3", "--eval", "1"}, "'3'"},
+                      UsageRow{"OptionNotBoolean", {"--option", "ComplexMode=2", "--eval", "1"}, "'2'"},
+                      UsageRow{"DefineUnknownName", {"--define", "f6=x", "--eval", "1"}, "'f6'"},
+                      UsageRow{"DefineAxisPoint", {"--define", "X=(1,2)", "--eval", "1"}, "'X'"},
+                      UsageRow{"DefineDoesNotCompile", {"--define", "f=x+", "--eval", "1"}, kEnd},
+                      UsageRow{"PointDoesNotCompile", {"--define", "P=(1,2", "--eval", "1"}, kMissingBracket},
+                      UsageRow{"SettingWithoutEval", {"--set", "a=1"}, "--eval"},
+                      UsageRow{"StrayArgument", {"--eval", "1", "drawing.vlt"}, "drawing.vlt"}),
+    [](const ::testing::TestParamInfo<UsageRow>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpDescribesTheEvaluationMode) {
+    const ProgramRun run = RunProgram({"--help"}, "");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.out.empty());
+    std::string text;
+    for (const std::string& line : run.out) text += line + '\n';
+    for (const char* word : {"--eval", "--set", "--define", "--option"})
+        EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
+TEST(CommandLine, WithoutDisplayPointsToTheEvaluationMode) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    const ProgramRun run = RunProgram({}, "", environment);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--eval \"sin(Pi/6)\""), std::string::npos) << run.err;
+}
+
+} // namespace

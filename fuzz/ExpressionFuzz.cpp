@@ -1,0 +1,127 @@
+// libFuzzer target: arbitrary bytes as the text of an expression.  The text
+// is compiled in the modes of plain values, graphs, relations and user
+// functions; whatever compiles is evaluated by the scalar and the row
+// evaluator, in real and in complex mode.  Nothing may crash, hang or trip
+// a sanitizer, whatever the text.
+
+#include "engine/Compiler.h"
+#include "engine/DocumentSlots.h"
+#include "engine/EngineSettings.h"
+#include "engine/EvalState.h"
+#include "engine/Evaluator.h"
+#include "engine/Row.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using namespace veltar;
+
+// Longer inputs add nothing that shorter ones cannot reach, only time.
+constexpr std::size_t kMaxInputBytes = 4096;
+
+// Number of bytes of the UTF-8 sequence that `lead` starts, 0 if it starts none.
+int SequenceLength(std::uint8_t lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+// The code point of the well-formed sequence at data[0..length), or -1.
+long DecodeSequence(const std::uint8_t* data, int length) {
+    static constexpr long kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    static constexpr long kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    long code = data[0] & kLeadMask[length];
+    for (int k = 1; k < length; ++k) {
+        if ((data[k] & 0xC0) != 0x80) return -1;
+        code = (code << 6) | (data[k] & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < kSmallest[length] || code > 0x10FFFF || surrogate ? -1 : code;
+}
+
+void AppendUtf16(std::u16string& text, long code) {
+    if (code < 0x10000) {
+        text += char16_t(code);
+        return;
+    }
+    code -= 0x10000;
+    text += char16_t(0xD800 + (code >> 10));
+    text += char16_t(0xDC00 + (code & 0x3FF));
+}
+
+// UTF-8 to UTF-16; every byte that does not start a well-formed sequence
+// becomes U+FFFD.
+std::u16string DecodeUtf8(const std::uint8_t* data, std::size_t size) {
+    std::u16string text;
+    for (std::size_t i = 0; i < size;) {
+        const int length = SequenceLength(data[i]);
+        const long code = length > 0 && i + length <= size ? DecodeSequence(data + i, length) : -1;
+        AppendUtf16(text, code < 0 ? 0xFFFD : code);
+        i += code < 0 ? 1 : std::size_t(length);
+    }
+    return text;
+}
+
+// A drawing area 40 columns wide showing x from -5 to 5, y fixed at 0.5.
+struct SampleRows {
+    TAValue x;
+    TAValue y;
+    TAValue result;
+    EvalAxis axis{0, 40};
+
+    SampleRows() {
+        for (int column = kRowLow; column <= kRowHigh; ++column)
+            x.D(column) = MakeReal(-5 + 10 * Extended(column) / axis.VHigh);
+        x.constance = false;
+        y.fill(MakeReal(0.5L));
+    }
+};
+
+SampleRows& Rows() {
+    static SampleRows rows;
+    return rows;
+}
+
+void EvaluateScalarAndRow(const TVeltarfunction& f) {
+    Tvalue value;
+    EvalFunction(f, MakeReal(0.5L), MakeReal(-0.25L), value, 0);
+    SampleRows& rows = Rows();
+    EvalFunctionRow(f, rows.x, rows.y, rows.result, 0, 1, true, nullptr, -1, rows.axis);
+}
+
+// Inputs may call the user function f.  It is defined here and never from
+// the input: the program refuses circular definitions before they reach the
+// evaluator, so an input must not be able to call itself.
+void DefineUserFunction() {
+    TVeltarfunction& f = Doc().Usr[1];
+    f.TextType = u"x^2-y";
+    CompileText(f, mode::UserFunction, false);
+}
+
+void CompileAndEvaluate(const std::u16string& text, int compileMode) {
+    TVeltarfunction f;
+    f.TextType = text;
+    if (CompileText(f, compileMode, true)) EvaluateScalarAndRow(f);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > kMaxInputBytes) return 0;
+    const std::u16string text = DecodeUtf8(data, size);
+    for (const bool complexMode : {false, true}) {
+        ResetEngineSettings();
+        ResetDocumentSlots();
+        ResetEvalState();
+        Settings().ComplexMode = complexMode;
+        DefineUserFunction();
+        for (const int compileMode : {mode::Plain, mode::Graph, mode::Relation, mode::UserFunction})
+            CompileAndEvaluate(text, compileMode);
+    }
+    return 0;
+}

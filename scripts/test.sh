@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every check:
+#  1. all tests of the Release build in build/;
+#  2. the Qt-free layers' tests again under AddressSanitizer and
+#     UndefinedBehaviorSanitizer in build-asan/;
+#  3. each libFuzzer target for 60 seconds from a copy of its seed corpus,
+#     built with clang in build-fuzz/.
+# Any failure, sanitizer report or fuzzer crash fails the script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+fuzz_seconds=${VELTAR_FUZZ_SECONDS:-60}
+
+./scripts/build.sh
+ctest --test-dir build --output-on-failure --parallel 2
+
+echo "== sanitizer build (build-asan) =="
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELTAR_ENGINE_ONLY=ON -DVELTAR_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+cmake --build build-asan --parallel 2
+ctest --test-dir build-asan --output-on-failure --parallel 2
+
+echo "== fuzz targets (build-fuzz) =="
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELTAR_ENGINE_ONLY=ON -DVELTAR_FUZZ=ON -DVELTAR_BENCH=OFF -DBUILD_TESTING=OFF
+cmake --build build-fuzz --parallel 2
+for seeds in fuzz/corpus/*/; do
+  name=$(basename "$seeds")
+  work=$(mktemp -d)
+  cp -r "$seeds". "$work/corpus"
+  echo "-- ${name}_fuzz for ${fuzz_seconds} s"
+  # New corpus entries, crash reproducers and the log stay in the temporary folder.
+  if (cd "$work" && "$repo/build-fuzz/bin/${name}_fuzz" -max_total_time="$fuzz_seconds" -max_len=4096 \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/" corpus \
+        >"$work/fuzz.log" 2>&1); then
+    tail -n 7 "$work/fuzz.log"
+    rm -rf "$work"
+  else
+    tail -n 80 "$work/fuzz.log" >&2
+    echo "${name}_fuzz failed; its log and the failing input are kept in $work" >&2
+    exit 1
+  fi
+done
+echo "All checks passed."
