@@ -9,7 +9,6 @@
 #include "engine/Functions.h"
 #include "engine/Numeric.h"
 #include "engine/FastRow.h"
-#include "engine/RowKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +20,13 @@ namespace {
 
 using namespace detail;
 using RowPtr = std::unique_ptr<TAValue>;
+
+// Reads a row that may be constant (only its first computed column is set).
+struct RowView {
+    const TAValue* row;
+    int first;
+    const Tvalue& operator[](int c) const { return row->constance ? row->D(first) : row->D(c); }
+};
 
 // Rows are large (2514 values): recycle them instead of allocating per push.
 class RowPool {
@@ -350,10 +356,8 @@ private:
             r->D(lo_) = ApplyUnary(token, a.D(lo_));
             r->constance = true;
         } else {
-            if (!FastUnaryRow(token, view(a), *r, lo_, hi_)) {
-                for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyUnary(token, a.D(c));
-                r->constance = false;
-            }
+            for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyUnary(token, a.D(c));
+            r->constance = false;
             markUnaryJumps(token, a, *r);
         }
         Pool().give(std::move(holder));
@@ -386,11 +390,9 @@ private:
         } else if (token == tk::And || token == tk::Or) {
             choice(token, view(a), view(b), *r);
         } else {
-            if (!FastBinaryRow(token, view(a), view(b), *r, lo_, hi_)) {
-                RowView va = view(a), vb = view(b);
-                for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyBinary(token, va[c], vb[c]);
-                r->constance = false;
-            }
+            RowView va = view(a), vb = view(b);
+            for (int c = lo_; c <= hi_; ++c) r->D(c) = ApplyBinary(token, va[c], vb[c]);
+            r->constance = false;
             markBinaryJumps(token, view(a), view(b));
         }
         Pool().give(std::move(holderA));
