@@ -10,10 +10,19 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <random>
 
 namespace veltar {
 
 struct TPointValue;
+
+// The visible part of the plane: world coordinates of its edges and its size
+// in pixels (VHigh of each axis).
+struct ViewArea {
+    Extended xLow = 0, yLow = 0, xHigh = 0, yHigh = 0;
+    int width = 0, height = 0;
+};
 
 class EvalHost {
 public:
@@ -23,6 +32,8 @@ public:
     virtual std::int64_t tickCount() const;           // milliseconds
     virtual bool keyPressed(int /*keyCode*/) const { return false; }
     virtual TpointE viewCentreWorld() const { return {}; }
+    // The view, or nothing while no drawing area exists.
+    virtual std::optional<ViewArea> viewArea() const { return std::nullopt; }
     // During an afterimage replay: the stored value of point n, or null.
     virtual const TPointValue* replayPointValue(int /*n*/) const { return nullptr; }
     // A parameter defined by an expression got a new value (the panel shows it).
@@ -44,6 +55,7 @@ struct EvalState {
     EvalHost* host = nullptr;        // never null after ResetEvalState
     TMstack* scriptStack = nullptr;  // the running script's stack, or null
     std::unique_ptr<GraphRowStore> graphs = std::make_unique<GraphRowStore>();
+    std::mt19937_64 random{std::random_device{}()};  // rnd draws from it
 };
 
 EvalState& Eval();
