@@ -49,6 +49,9 @@ namespace veltar {
 // A pair given as x spreads into x and y (y and z move up); then a pair in z
 // spreads into z and w.
 void SpreadUserArguments(Tvalue& x, Tvalue& y, Tvalue& z, Tvalue& w);
+// A user-function call after spreading: mode 0 the value, 1 and 2 the
+// derivatives, 3 the primitive.
+Tvalue UserCallValue(const TVeltarfunction& f, int mode, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth);
 }  // namespace veltar
 
 namespace veltar::detail {

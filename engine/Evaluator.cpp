@@ -5,6 +5,7 @@
 #include "engine/EvalCommon.h"
 #include "engine/Functions.h"
 #include "engine/Numeric.h"
+#include "engine/UserFunctions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,19 @@ void SpreadUserArguments(Tvalue& x, Tvalue& y, Tvalue& z, Tvalue& w) {
     if (z.dimension == kPair) {
         w = Component(z, true);
         z = Component(z, false);
+    }
+}
+
+Tvalue UserCallValue(const TVeltarfunction& f, int mode, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth) {
+    switch (mode) {
+    case 0: {
+        Tvalue r;
+        EvalFunction(f, x, y, r, depth, w, z);
+        return r;
+    }
+    case 1:
+    case 2: return UserDerivative(f, mode, x, y, z, w, depth);
+    default: return MakeUndefined(1);
     }
 }
 
@@ -112,10 +126,7 @@ private:
         Tvalue w = pop(), z = pop(), y = pop(), x = pop(), d = pop();
         SpreadUserArguments(x, y, z, w);
         int mode = d.effective ? RoundHalfUp(d.Value) : 0;
-        if (mode != 0) return MakeUndefined(1);
-        Tvalue r;
-        EvalFunction(Doc().Usr[UserSlot(token)], x, y, r, depth_, w, z);
-        return r;
+        return UserCallValue(Doc().Usr[UserSlot(token)], mode, x, y, z, w, depth_);
     }
 
     Tvalue variadic(char16_t token) {

@@ -4,6 +4,7 @@
 #include "engine/EngineSettings.h"
 #include "engine/EvalCommon.h"
 #include "engine/Evaluator.h"
+#include "engine/References.h"
 
 namespace veltar {
 namespace {
@@ -30,9 +31,6 @@ Tvalue Stored(const TPointValue& v, int component) {
     }
 }
 
-bool UsesPoint(const TVeltarfunction& f, int n) {
-    return f.DispType.find(char16_t(TokenOfPointNumber(n))) != std::u16string::npos;
-}
 
 void Store(TPointValue& v, int component, const Tvalue& r) {
     switch (component) {
@@ -59,7 +57,7 @@ void PointValue(int n, int c, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth,
         if (stored && stored->kind != 0) result = Stored(*stored, c);
     } else if (n == s.PointInProgress) {
         result = c == 1 ? x : c == 2 ? y : PairOf(x, y);
-    } else if (s.PointInProgress >= 1 && s.PointInProgress <= kPntCount && UsesPoint(d.Pnt[n].pV, s.PointInProgress)) {
+    } else if (s.PointInProgress >= 1 && s.PointInProgress <= kPntCount && ReferencesToken(TokenOfPointNumber(s.PointInProgress), d.Pnt[n].pV)) {
         EvalFunction(ComponentExpression(d.Pnt[n], c), x, y, result, depth, w, z);
     } else {
         Tvalue undefinedX = MakeUndefined(c == 0 ? kPair : kNumber);

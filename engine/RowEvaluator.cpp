@@ -8,6 +8,7 @@
 #include "engine/EvalCommon.h"
 #include "engine/Functions.h"
 #include "engine/Numeric.h"
+#include "engine/UserFunctions.h"
 #include "engine/FastRow.h"
 
 #include <algorithm>
@@ -467,22 +468,50 @@ private:
 
     void userCall(char16_t token) {
         RowPtr w = pop(), z = pop(), y = pop(), x = pop(), d = pop();
-        Tvalue mode = d->D(lo_);
+        Tvalue modeValue = d->D(lo_);
         Pool().give(std::move(d));
+        const int mode = modeValue.effective ? RoundHalfUp(modeValue.Value) : 0;
+        const TVeltarfunction& f = Doc().Usr[UserSlot(token)];
+        bool allConstant = x->constance && y->constance && z->constance && w->constance;
+        for (RowPtr* p : {&x, &y, &z, &w}) expand(**p);
+        for (int c = lo_; c <= hi_; ++c) SpreadUserArguments(x->D(c), y->D(c), z->D(c), w->D(c));
+        x->constance = y->constance = z->constance = w->constance = allConstant;
         RowPtr r = Pool().take();
-        if (mode.effective && RoundHalfUp(mode.Value) != 0) {
-            r->fill(MakeUndefined(1));
+        if (mode == 0) {
+            EvalFunctionRow(f, *x, *y, *r, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, w.get(), z.get());
+        } else if (mode == 1 || mode == 2) {
+            derivativeRow(f, mode, *x, *y, *z, *w, *r);
         } else {
-            bool allConstant = x->constance && y->constance && z->constance && w->constance;
-            for (RowPtr* p : {&x, &y, &z, &w}) expand(**p);
-            for (int c = lo_; c <= hi_; ++c)
-                SpreadUserArguments(x->D(c), y->D(c), z->D(c), w->D(c));
-            x->constance = y->constance = z->constance = w->constance = allConstant;
-            EvalFunctionRow(Doc().Usr[UserSlot(token)], *x, *y, *r, depth_, stride_, recompute_, prmRow_, prmSlot_,
-                            axis_, w.get(), z.get());
+            for (int c = lo_; c <= hi_; ++c) r->D(c) = UserCallValue(f, mode, x->D(c), y->D(c), z->D(c), w->D(c), depth_);
+            r->constance = false;
         }
         for (RowPtr* p : {&w, &z, &y, &x}) Pool().give(std::move(*p));
         push(std::move(r));
+    }
+
+    // The seven samples of the derivative rule as rows; columns with an
+    // undefined sample take the scalar rule, which retries with a finer step.
+    void derivativeRow(const TVeltarfunction& f, int order, const TAValue& x, const TAValue& y, const TAValue& z,
+                       const TAValue& w, TAValue& r) {
+        const DerivativeRule& rule = SevenPointRule();
+        const Extended h = 0.015625L;
+        const Extended* weights = order == 1 ? rule.first : rule.second;
+        const Extended scale = order == 1 ? 1 / h : 1 / (h * h);
+        RowPtr shifted = Pool().take(), sample = Pool().take();
+        for (int c = lo_; c <= hi_; ++c) r.D(c) = MakeAnyZero();
+        for (int k = 0; k < 7; ++k) {
+            for (int c = lo_; c <= hi_; ++c) shifted->D(c) = ValueAdd(x.D(c), MakeReal(rule.t[k] * h));
+            shifted->constance = x.constance;
+            EvalFunctionRow(f, *shifted, y, *sample, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, &w, &z);
+            for (int c = lo_; c <= hi_; ++c) r.D(c) = ValueAdd(r.D(c), ValueScale(MakeReal(weights[k]), sample->D(c)));
+        }
+        for (int c = lo_; c <= hi_; ++c) {
+            r.D(c) = r.D(c).effective ? ValueScale(MakeReal(scale), r.D(c))
+                                      : UserCallValue(f, order, x.D(c), y.D(c), z.D(c), w.D(c), depth_);
+        }
+        r.constance = false;
+        Pool().give(std::move(shifted));
+        Pool().give(std::move(sample));
     }
 
     // Writes a constant row's value into every column.
