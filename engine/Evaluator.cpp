@@ -5,6 +5,7 @@
 #include "engine/EvalCommon.h"
 #include "engine/Functions.h"
 #include "engine/Numeric.h"
+#include "engine/Polynomial.h"
 #include "engine/UserFunctions.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ Tvalue UserCallValue(const TVeltarfunction& f, int mode, Tvalue x, Tvalue y, Tva
     }
     case 1:
     case 2: return UserDerivative(f, mode, x, y, z, w, depth);
+    case 3: return UserPrimitive(f, x, y, z, w, depth);
     default: return MakeUndefined(1);
     }
 }
@@ -211,10 +213,14 @@ private:
         return at;
     }
 
-    std::size_t coefficientOrSolution(std::size_t at) {
-        pop();
-        push(MakeUndefined(1));
-        return MatchingSend(f_.ExecType, at);
+    // cof and solv: the body between the form and its Send is not run here but
+    // handed to the polynomial routines.
+    std::size_t coefficientOrSolution(char16_t form, std::size_t at) {
+        Tvalue k = pop();
+        const std::size_t send = MatchingSend(f_.ExecType, at);
+        const TVeltarfunction body = BodyOf(f_, at, send);
+        push(form == tk::Cof ? Coefficient(body, k, depth_) : Solution(body, k, y_, z_, w_, depth_));
+        return send;
     }
 
     std::size_t step(char16_t c, std::size_t i) {
@@ -255,7 +261,7 @@ private:
             push(ApplyUnary(c, pop()));
         } else if (k.binary.test(c) || k.twoArg.test(c)) {
             Tvalue right = pop(), left = pop();
-            push(c == tk::Subscript ? MakeUndefined(1) : ApplyBinary(c, left, right));
+            push(ApplyBinary(c, left, right));
         } else if (k.userFunctions.test(c)) {
             push(userCall(c));
         } else if (k.variadic.test(c)) {
@@ -265,7 +271,7 @@ private:
         } else if (c == tk::Send) {
             return send(i);
         } else if (c == tk::Cof || c == tk::Solv) {
-            return coefficientOrSolution(i);
+            return coefficientOrSolution(c, i);
         }
         return i;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The operations behind the function and operator tokens, on single values.
-// Every operation is total: wrong kinds, domains and overflow give undefined.
-// Tokens whose operation is not available give MakeUndefined(1).
+// The operations behind the function and operator tokens, on single values:
+// the one place where a token number meets its operation.  Every operation is
+// total: wrong kinds, domains and overflow give undefined.  Tokens without an
+// operation here give MakeUndefined(1).
 
 #include "engine/Value.h"
 
@@ -16,4 +17,4 @@ Tvalue ApplyBinary(int token, Tvalue left, Tvalue right);
 // picked, 0 when none; the row evaluator marks a jump where it changes.
 Tvalue ApplyVariadic(int token, const Tvalue* args, int count, int& chosen);
 
-}  // namespace veltar
+} // namespace veltar

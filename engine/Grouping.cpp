@@ -83,8 +83,11 @@ void TwoArgumentLog(TokenString& s) {
         if (s[i] == tk::Log && s[i + 1] == tk::LParen && SplitArguments(s, i + 1).size() == 2) s[i] = tk::Log2;
 }
 
+// Wraps a run of factors; a run that is one group already stays as it is.
 void WrapRun(TokenString& s, int begin, int end) {
-    if (end > begin) Wrap(s, begin, end);
+    if (end <= begin) return;
+    if (s[begin] == tk::LParen && MatchClose(s, begin) == end - 1) return;
+    Wrap(s, begin, end);
 }
 
 void SubscriptOperands(TokenString& s) {

@@ -8,6 +8,7 @@
 #include "engine/EvalCommon.h"
 #include "engine/Functions.h"
 #include "engine/Numeric.h"
+#include "engine/Polynomial.h"
 #include "engine/UserFunctions.h"
 #include "engine/FastRow.h"
 
@@ -720,6 +721,30 @@ private:
         return at;
     }
 
+    // cof does not depend on the row; solv depends on y, z and w and is solved
+    // once when they are constant, else column by column.
+    std::size_t coefficientOrSolution(char16_t form, std::size_t at) {
+        RowPtr kRow = pop();
+        const Tvalue k = kRow->D(lo_);
+        Pool().give(std::move(kRow));
+        const std::size_t send = MatchingSend(f_.ExecType, at);
+        const TVeltarfunction body = BodyOf(f_, at, send);
+        if (form == tk::Cof) {
+            push(constant(Coefficient(body, k, depth_)));
+            return send;
+        }
+        const TAValue* rows[3] = {y_, z_, w_};
+        bool constantInputs = true;
+        for (const TAValue* r : rows) constantInputs = constantInputs && (!r || r->constance);
+        auto input = [&](const TAValue* r, int c) { return r ? RowView{r, lo_}[c] : MakeReal(0); };
+        RowPtr out = Pool().take();
+        for (int c = lo_; c <= (constantInputs ? lo_ : hi_); ++c)
+            out->D(c) = Solution(body, k, input(y_, c), input(z_, c), input(w_, c), depth_);
+        out->constance = constantInputs;
+        push(std::move(out));
+        return send;
+    }
+
     std::size_t step(char16_t c, std::size_t i) {
         if (IsConstCode(c)) {
             push(constant(f_.constValue(ConstSlotOf(c))));
@@ -752,10 +777,6 @@ private:
             push(ok ? pointRow(RoundHalfUp(nv.Value), RoundHalfUp(cv.Value)) : constant(MakeUndefined(1)));
         } else if (k.oneArg.test(c) || k.postfix.test(c)) {
             unary(c);
-        } else if (c == tk::Subscript) {
-            RowPtr b = pop(), a = pop();
-            Pool().give(std::move(a)), Pool().give(std::move(b));
-            push(constant(MakeUndefined(1)));
         } else if (k.binary.test(c) || k.twoArg.test(c)) {
             binary(c);
         } else if (k.userFunctions.test(c)) {
@@ -767,9 +788,7 @@ private:
         } else if (c == tk::Send) {
             return send(i);
         } else if (c == tk::Cof || c == tk::Solv) {
-            pop();
-            push(constant(MakeUndefined(1)));
-            return MatchingSend(f_.ExecType, i);
+            return coefficientOrSolution(c, i);
         }
         return i;
     }

@@ -2,6 +2,9 @@
 
 #include "engine/EvalState.h"
 #include "engine/Evaluator.h"
+#include "engine/Lagrange.h"
+
+#include <cmath>
 
 namespace veltar {
 namespace {
@@ -64,6 +67,15 @@ Tvalue UserDerivative(const TVeltarfunction& f, int order, Tvalue x, Tvalue y, T
     Tvalue sum = MakeAnyZero();
     for (int k = 0; k < 7; ++k) sum = ValueAdd(sum, ValueScale(MakeReal(weights[k]), values[k]));
     return ValueScale(MakeReal(order == 1 ? 1 / h : 1 / (h * h)), sum);
+}
+
+Tvalue UserPrimitive(const TVeltarfunction& f, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth) {
+    if (!x.effective || !y.effective || !z.effective || !w.effective) return MakeUndefined(1);
+    TLgrComp polynomial;
+    polynomial.LgrDim = 8;
+    // Over [0, x] when |x| > 1, else over [5, x], so that the nodes never crowd together.
+    polynomial.SetConfficient(f, x.Value, std::fabs(x.Value) > 1 ? 0 : 5, y, z, w, depth);
+    return polynomial.effective ? polynomial.Integrate(x) : MakeUndefined(1);
 }
 
 }  // namespace veltar

@@ -10,6 +10,10 @@ namespace veltar {
 // A pair-valued function gives the pair of componentwise derivatives.
 Tvalue UserDerivative(const TVeltarfunction& f, int order, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth);
 
+// F(x) = the integral of f from 0 to x, exact for bodies that are polynomials
+// of degree at most 8 in x and undefined otherwise.
+Tvalue UserPrimitive(const TVeltarfunction& f, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth);
+
 // The seven sample offsets t (multiples of the step) and the weights of the
 // first and second derivative at 0.
 struct DerivativeRule {
