@@ -45,6 +45,18 @@ const Expression kExpressions[] = {
      }},
 };
 
+// Library functions without a counterpart in the references: Row and Scalar only.
+struct LibraryExpression {
+    const char* label;
+    const char16_t* text;
+};
+
+const LibraryExpression kLibrary[] = {
+    {"Gamma", u"Gamma(x + 6)"},
+    {"Solv", u"x solv(x^3 - 2x = 1, 2)"},
+    {"Geometry", u"len((0, 0), (x, sin x)) + arg((x, 1))"},
+};
+
 // The axis whose columns are the whole row, -3..2510.
 EvalAxis FullRow() { return {kRowLow + 2, kRowHigh - 2}; }
 
@@ -56,16 +68,16 @@ void Prepare() {
     Doc().Prm(1).Value = kA;
 }
 
-TVeltarfunction Compile(const Expression& e) {
+TVeltarfunction Compile(const char16_t* text) {
     TVeltarfunction f;
-    f.TextType = e.text;
+    f.TextType = text;
     CompileText(f, mode::Graph, true);
     return f;
 }
 
-void Row(benchmark::State& state, const Expression& e) {
+void Row(benchmark::State& state, const char16_t* text) {
     Prepare();
-    TVeltarfunction f = Compile(e);
+    TVeltarfunction f = Compile(text);
     auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>(), out = std::make_unique<TAValue>();
     for (int c = kRowLow; c <= kRowHigh; ++c) x->D(c) = MakeReal(WorldX(c));
     x->constance = false;
@@ -78,9 +90,9 @@ void Row(benchmark::State& state, const Expression& e) {
     state.SetItemsProcessed(state.iterations() * kRowSize);
 }
 
-void Scalar(benchmark::State& state, const Expression& e) {
+void Scalar(benchmark::State& state, const char16_t* text) {
     Prepare();
-    TVeltarfunction f = Compile(e);
+    TVeltarfunction f = Compile(text);
     for (auto _ : state) {
         for (int c = kRowLow; c <= kRowHigh; ++c) {
             Tvalue r;
@@ -117,10 +129,15 @@ void Muparser(benchmark::State& state, const Expression& e) {
 int Register() {
     for (const Expression& e : kExpressions) {
         std::string label = e.label;
-        benchmark::RegisterBenchmark((label + "/Row").c_str(), Row, e)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((label + "/Scalar").c_str(), Scalar, e)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((label + "/Row").c_str(), Row, e.text)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((label + "/Scalar").c_str(), Scalar, e.text)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((label + "/Native").c_str(), Native, e)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((label + "/Muparser").c_str(), Muparser, e)->Unit(benchmark::kMicrosecond);
+    }
+    for (const LibraryExpression& e : kLibrary) {
+        std::string label = e.label;
+        benchmark::RegisterBenchmark((label + "/Row").c_str(), Row, e.text)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((label + "/Scalar").c_str(), Scalar, e.text)->Unit(benchmark::kMicrosecond);
     }
     return 0;
 }
