@@ -22,14 +22,26 @@ Extended DropTinyRemainder(Extended f) {
 
 } // namespace
 
+namespace {
+
+// floor through a truncating integer conversion: exact for |v| < 2^62 and
+// much cheaper than the library's floorl, which switches the x87 rounding mode.
+inline Extended FastFloor(Extended v) {
+    if (!(std::fabs(v) < 4.6e18L)) return std::floor(v);
+    const long long t = static_cast<long long>(v);
+    return Extended(Extended(t) > v ? t - 1 : t);
+}
+
+} // namespace
+
 Extended FloorE(Extended x) {
-    return std::floor(x + kSnapTolerance);
+    return FastFloor(x + kSnapTolerance);
 }
 
 std::int32_t RoundHalfUp(Extended x) {
     // Written so that NaN also takes the out-of-range branch.
     if (!(std::fabs(x) < kRoundLimit)) return 0;
-    return static_cast<std::int32_t>(FloorE(x + 0.5L));
+    return static_cast<std::int32_t>(FastFloor(x + 0.5L + kSnapTolerance));
 }
 
 Extended SnapInt(Extended x) {
