@@ -1,0 +1,70 @@
+// ReadDocument: compiling what was read and converting the palette numbers of
+// files before version 2.8.
+
+#include "document/Document.h"
+#include "document/DocumentSections.h"
+#include "document/Palette.h"
+#include "document/ReadLimits.h"
+#include "engine/Compiler.h"
+
+namespace veltar {
+
+namespace {
+
+void CompilePoint(ReadContext& c, int slot) {
+    TPointFunction& p = Doc().Pnt[std::size_t(slot)];
+    for (TVeltarfunction* f : {&p.pV, &p.px, &p.Py, &p.Pr}) CompileRead(c, *f, slot);
+    for (TVeltarfunction* end : {&p.prmLowStr, &p.PrmHighStr})
+        if (!end->empty()) CompileRead(c, *end, mode::Plain);
+}
+
+void ConvertColour(std::int32_t& colour) {
+    colour = PaletteColour(colour);
+}
+
+} // namespace
+
+void CompileRead(ReadContext& c, TVeltarfunction& f, int mode) {
+    const bool compiled = f.TextType.size() <= kMaxExpressionLength && CompileText(f, mode, true);
+    if (!compiled) c.unsupportedFormula = true;
+}
+
+void CompileDocument(ReadContext& c) {
+    DocumentSlots& d = Doc();
+    for (int slot = 1; slot <= kLastPrm; ++slot)
+        if (d.Prm(slot).Defmode) CompileRead(c, d.Prm(slot).Defprm, mode::Plain);
+    for (int slot = 1; slot <= kUsrCount; ++slot)
+        if (!d.Usr[std::size_t(slot)].empty()) CompileRead(c, d.Usr[std::size_t(slot)], mode::UserFunction);
+    for (int slot = 1; slot <= kYfxCount; ++slot)
+        if (!d.Yfx[std::size_t(slot)].equation.empty())
+            CompileRead(c, d.Yfx[std::size_t(slot)].equation, mode::Graph);
+    for (int slot = 1; slot <= kCfnCount; ++slot) {
+        TEquationFunction& e = d.Cfn[std::size_t(slot)];
+        if (e.equation.empty()) continue;
+        const bool compiled = e.equation.TextType.size() <= kMaxExpressionLength && CompileEquation(e, true);
+        if (!compiled) c.unsupportedFormula = true;
+    }
+    for (int slot = 1; slot <= kPntCount; ++slot)
+        if (d.Pnt[std::size_t(slot)].kind != 0) CompilePoint(c, slot);
+}
+
+void ConvertPaletteNumbers() {
+    DocumentSlots& d = Doc();
+    for (int slot = 1; slot <= kYfxCount; ++slot)
+        if (!d.Yfx[std::size_t(slot)].equation.empty()) ConvertColour(d.Yfx[std::size_t(slot)].Colorno);
+    for (int slot = 1; slot <= kCfnCount; ++slot)
+        if (!d.Cfn[std::size_t(slot)].equation.empty()) ConvertColour(d.Cfn[std::size_t(slot)].Colorno);
+    for (int slot = 1; slot <= kPntCount; ++slot) {
+        TPointFunction& p = d.Pnt[std::size_t(slot)];
+        if (p.kind == 0) continue;
+        for (std::int32_t* colour : {&p.PColorNo, &p.RcolorNo, &p.DcolorNo}) ConvertColour(*colour);
+    }
+    TSegmentData& segments = TheDocument().Segments;
+    for (int n = 1; n <= segments.lastno; ++n) {
+        ConvertColour(segments.Data[std::size_t(n)].Colorno);
+        ConvertColour(segments.Data[std::size_t(n)].DcolorNo);
+    }
+    ConvertColour(TheDocument().sticker.colour);
+}
+
+} // namespace veltar

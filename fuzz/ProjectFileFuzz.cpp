@@ -1,0 +1,50 @@
+// libFuzzer target: arbitrary bytes as a project file.  The bytes go through
+// the whole loading path (encoding and version checks, the background
+// picture, the document reader, compiling every expression).  A document that
+// was read is written, read back and written again: the two texts must be
+// equal.  Nothing may crash, hang or trip a sanitizer.
+
+#include "document/Document.h"
+#include "document/DocumentText.h"
+#include "document/ProjectFile.h"
+#include "engine/EngineSettings.h"
+#include "engine/EvalState.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using namespace veltar;
+
+// Linked pictures are looked for here; the folder does not exist, so only
+// absolute names in the input reach the file system.
+const QString kNoFolder = QStringLiteral("/nonexistent/veltar-fuzz");
+
+void NewDrawing() {
+    ResetEngineSettings();
+    ResetEvalState();
+    ResetDocument();
+}
+
+void CheckRoundTrip() {
+    TstringData first;
+    WriteDocument(first);
+    if (!ReadDocument(first).ok) std::abort();
+    TstringData second;
+    WriteDocument(second);
+    if (second.Lines() != first.Lines()) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    NewDrawing();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (LoadProjectData(bytes, kNoFolder).ok) CheckRoundTrip();
+    return 0;
+}
