@@ -33,7 +33,13 @@ constexpr int kDensitySteps = 100000;
 
 }  // namespace
 
-ScaleSubT::ScaleSubT(char16_t identity) : Identity(identity), Letter(1, identity), Sletter(1, identity), axisLetter(identity) {}
+ScaleSubT::ScaleSubT(char16_t identity, AxisState& state)
+    : Identity(identity), stored(state), VLow(state.VLow), VHigh(state.VHigh), AxesVisible(state.AxesVisible),
+      ScaleVisible(state.ScaleVisible), Scalesubvisible(state.Scalesubvisible), SvalueVisible(state.SvalueVisible),
+      ScaleGuideVisible(state.ScaleGuideVisible), LInterval(state.LInterval), NUmberR(state.NUmberR),
+      Base(state.Base), Low(state.Low), High(state.High), Letter(state.Letter), axisLetter(state.axisLetter) {
+    SetSletter();
+}
 
 bool ScaleSubT::SetArea(Extended low, Extended high) {
     if (!(low < high) || !std::isfinite(low) || !std::isfinite(high)) return false;

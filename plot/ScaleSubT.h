@@ -7,6 +7,7 @@
 // x grows to the right; y grows upward in world and downward in view.
 // Precondition of every operation: Low < High (SetArea refuses anything else).
 
+#include "document/AxisState.h"
 #include "engine/Extended.h"
 
 #include <functional>
@@ -14,28 +15,39 @@
 
 namespace veltar {
 
+// The fields that files and settings keep live in the document's AxisState;
+// the axis works on them through the references below (the names are those
+// of the design), and keeps only what it derives.
 class ScaleSubT {
 public:
-    explicit ScaleSubT(char16_t identity);
+    ScaleSubT(char16_t identity, AxisState& stored);
+    ScaleSubT(const ScaleSubT&) = delete;
+    ScaleSubT& operator=(const ScaleSubT&) = delete;
 
     char16_t Identity;
+    AxisState& stored;
     Extended InitLow = -5, InitHigh = 5;
     int Initwidth = 0;
-    int VLow = 0, VHigh = 0;
-    bool AxesVisible = true, ScaleVisible = true, Scalesubvisible = false, SvalueVisible = true,
-         ScaleGuideVisible = true;
+    std::int32_t& VLow;
+    std::int32_t& VHigh;
+    bool& AxesVisible;
+    bool& ScaleVisible;
+    bool& Scalesubvisible;
+    bool& SvalueVisible;
+    bool& ScaleGuideVisible;
     bool OutOfArea = false;
     Extended SCLetterwidth = 0;
-    int LInterval = 1;
+    std::int32_t& LInterval;
     int PLinterval = 1;
-    Extended NUmberR = 8;
-    Extended Base = 1;
-    Extended Low = -5, High = 5;
+    Extended& NUmberR;
+    Extended& Base;
+    Extended& Low;
+    Extended& High;
     int Lposition = 1;
     int sigfigure = 0;
-    std::u16string Letter;
+    std::u16string& Letter;
     std::u16string Sletter;
-    char16_t axisLetter;
+    char16_t& axisLetter;
     int axisletterPosX = 0, axisletterPosY = 0;
     int widthboldcount = 1;
     bool Changed = true;

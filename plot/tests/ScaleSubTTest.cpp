@@ -12,13 +12,16 @@
 namespace veltar {
 namespace {
 
-ScaleSubT Axis(char16_t id, Extended low, Extended high, int pixels) {
-    ScaleSubT axis(id);
-    axis.VHigh = pixels;
-    EXPECT_TRUE(axis.SetArea(low, high));
-    axis.SetRatio();
-    return axis;
-}
+// An axis over its own stored state.
+struct TestAxis {
+    AxisState state;
+    ScaleSubT axis;
+    TestAxis(char16_t id, Extended low, Extended high, int pixels) : state(InitialAxis(id)), axis(id, state) {
+        axis.VHigh = pixels;
+        EXPECT_TRUE(axis.SetArea(low, high));
+        axis.SetRatio();
+    }
+};
 
 struct TickCase {
     const char* name;
@@ -41,19 +44,21 @@ const TickCase kTicks[] = {
 
 TEST(ScaleSubTTest, TickIntervalsFollowTheirScheme) {
     for (const TickCase& t : kTicks) {
-        ScaleSubT axis = Axis(u'x', t.low, t.high, 600);
+        TestAxis a(u'x', t.low, t.high, 600);
+        ScaleSubT& axis = a.axis;
         axis.NUmberR = t.density;
         axis.Base = t.base;
         EXPECT_NEAR(double(axis.ScaleWidth()), double(t.width), 1e-12) << t.name;
         EXPECT_EQ(axis.widthboldcount, t.subdivisions) << t.name;
     }
-    ScaleSubT axis = Axis(u'x', -5, 5, 600);
-    EXPECT_NEAR(double(axis.SubWidth()), 0.2, 1e-15);
+    TestAxis a(u'x', -5, 5, 600);
+    EXPECT_NEAR(double(a.axis.SubWidth()), 0.2, 1e-15);
 }
 
 TEST(ScaleSubTTest, MappingBothWaysWithTheFlippedYAxis) {
     ResetPlotState();
-    ScaleSubT x = Axis(u'x', -5, 5, 500), y = Axis(u'y', -2, 3, 500);
+    TestAxis ax(u'x', -5, 5, 500), ay(u'y', -2, 3, 500);
+    ScaleSubT &x = ax.axis, &y = ay.axis;
     EXPECT_EQ(x.WtoV(0), 250);
     EXPECT_EQ(x.WtoV(-5), 0);
     EXPECT_EQ(y.WtoV(3), 0);    // top of the area
@@ -71,7 +76,8 @@ TEST(ScaleSubTTest, MappingBothWaysWithTheFlippedYAxis) {
 
 TEST(ScaleSubTTest, FarValuesAreClampedToThePixelLimit) {
     ResetPlotState();
-    ScaleSubT x = Axis(u'x', -5, 5, 500);
+    TestAxis a(u'x', -5, 5, 500);
+    ScaleSubT& x = a.axis;
     EXPECT_EQ(x.WtoV(1e30L), 100000);
     EXPECT_TRUE(x.OutOfArea);
     EXPECT_EQ(x.WtoV(-1e30L), -100000);
@@ -79,15 +85,16 @@ TEST(ScaleSubTTest, FarValuesAreClampedToThePixelLimit) {
 }
 
 TEST(ScaleSubTTest, ViewToWorldSnapsToIntegers) {
-    ScaleSubT x = Axis(u'x', -5, 5, 500);  // RatioV 0.02
-    EXPECT_EQ(x.VtoW(350), 2);
+    TestAxis x(u'x', -5, 5, 500);  // RatioV 0.02
+    EXPECT_EQ(x.axis.VtoW(350), 2);
     // A pixel whose world value is 2.0000001 snaps to exactly 2.
-    ScaleSubT shifted = Axis(u'x', -5.0000001L, 4.9999999L, 500);
-    EXPECT_EQ(shifted.VtoW(350), 2);
+    TestAxis shifted(u'x', -5.0000001L, 4.9999999L, 500);
+    EXPECT_EQ(shifted.axis.VtoW(350), 2);
 }
 
 TEST(ScaleSubTTest, DensityRevisionAndSteps) {
-    ScaleSubT x = Axis(u'x', -5, 5, 600);
+    TestAxis a(u'x', -5, 5, 600);
+    ScaleSubT& x = a.axis;
     Extended low = 0.3L, high = 20;
     x.NumRevise(low);
     x.NumRevise(high);
@@ -101,14 +108,16 @@ TEST(ScaleSubTTest, DensityRevisionAndSteps) {
 }
 
 TEST(ScaleSubTTest, ReversedRangesAreRefused) {
-    ScaleSubT x(u'x');
+    AxisState state = InitialAxis(u'x');
+    ScaleSubT x(u'x', state);
     EXPECT_FALSE(x.SetArea(3, 3));
     EXPECT_FALSE(x.SetArea(5, -5));
     EXPECT_EQ(x.Low, -5);
 }
 
 TEST(ScaleSubTTest, BaseFromTextAndMeshPosition) {
-    ScaleSubT x = Axis(u'x', -5, 5, 500);
+    TestAxis a(u'x', -5, 5, 500);
+    ScaleSubT& x = a.axis;
     std::u16string normalised, message;
     EXPECT_TRUE(x.BaseFromText(u"Pi/2", &normalised, &message));
     EXPECT_TRUE(x.base_2Pi());

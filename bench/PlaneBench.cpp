@@ -1,0 +1,84 @@
+// The full redraw of a 1280 × 800 drawing with 20 graphs, and a parameter
+// step that changes only 2 of them.
+
+#include "document/Document.h"
+#include "engine/Compiler.h"
+#include "engine/DocumentSlots.h"
+#include "engine/EngineSettings.h"
+#include "engine/EvalState.h"
+#include "engine/Tokens.h"
+#include "plot/PlotState.h"
+#include "plot/ScaleT.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QThreadPool>
+
+namespace {
+
+using namespace veltar;
+
+// Polynomials, trigonometric functions, rationals with poles, int and Sum;
+// the first two use the parameter a.
+const char16_t* const kGraphs[20] = {
+    u"a x^2/4",        u"sin(a x)",         u"x^3/10 - x",         u"cos 2x + 1",       u"1/x",
+    u"tan x",          u"int x",            u"Sum(k,1,5,sin(kx)/k)", u"x/(x^2-1)",      u"exp(-x^2)",
+    u"Sqrt(abs x)",    u"x^4/50 - x^2/2",   u"sin x + cos 3x",     u"ln(abs x)",         u"(x+1)(x-2)/(x-3)",
+    u"2sin(x/2)",      u"abs(x) - 2",       u"round(x)/2",         u"x^5/500",           u"1/(x^2+1)",
+};
+
+void Setup() {
+    ResetEngineSettings();
+    ResetEvalState();
+    ResetDocument();
+    ResetPlotState();
+    ResetGraphScale();
+    for (int k = 1; k <= 20; ++k) {
+        TEquationFunction& g = Doc().Yfx[k];
+        g.equation.TextType = kGraphs[k - 1];
+        CompileText(g.equation, mode::Graph, true);
+        g.Colorno = 0xFF0000;
+    }
+    ScaleT& plane = GraphScale();
+    plane.SetViewSize(1280, 800);
+    plane.SetArea(-8, -5, 8, 5, false);
+    plane.changes.ObjectsChanged = true;
+    plane.SetScales();
+}
+
+void FullRedraw(benchmark::State& state) {
+    Setup();
+    ScaleT& plane = GraphScale();
+    for (auto _ : state) {
+        plane.SetArea(-8, -5, 8, 5, false);
+        plane.changes.ObjectsChanged = true;
+        plane.SetScales();
+    }
+}
+
+void ParameterStep(benchmark::State& state) {
+    Setup();
+    ScaleT& plane = GraphScale();
+    for (auto _ : state) {
+        Doc().Prm(1).Value += 0.01L;
+        plane.changes.ObjectsChanged = true;
+        plane.changes.MarkChanged(tk::ParamA);
+        plane.SetScales();
+    }
+}
+
+BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParameterStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet("BENCH_ONE_THREAD")) QThreadPool::globalInstance()->setMaxThreadCount(1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "plot/LabelColour.h"
+
+#include "document/Document.h"
+#include "plot/LinePrimitives.h"
+
+namespace veltar {
+namespace {
+
+bool& ReplayFlag() {
+    static bool replaying = false;
+    return replaying;
+}
+
+} // namespace
+
+QColor LabelTextColour(const QColor& colour) {
+    std::int32_t bgr = DisplayColour(BgrOf(colour));
+    if (ReplayingAfterimages()) bgr = LightenColour(bgr, TheDocument().options.AfterImageColorNo / 4.0);
+    return ColourOf(bgr);
+}
+
+bool ReplayingAfterimages() {
+    return ReplayFlag();
+}
+
+AfterimageReplayScope::AfterimageReplayScope() : saved_(ReplayFlag()) {
+    ReplayFlag() = true;
+}
+
+AfterimageReplayScope::~AfterimageReplayScope() {
+    ReplayFlag() = saved_;
+}
+
+} // namespace veltar

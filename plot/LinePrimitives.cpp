@@ -1,0 +1,118 @@
+#include "plot/LinePrimitives.h"
+
+#include "document/Document.h"
+#include "document/Palette.h"
+#include "engine/Numeric.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltar {
+namespace {
+
+bool IsWhite(const QColor& c) { return BgrOf(c) == kWhiteBgr; }
+
+bool Monochrome() { return Palette() == kMonochromePalette; }
+
+// Saves pen and brush and restores them when it goes.
+class PenGuard {
+public:
+    explicit PenGuard(QPainter& painter) : painter_(painter), pen_(painter.pen()), brush_(painter.brush()) {}
+    ~PenGuard() {
+        painter_.setPen(pen_);
+        painter_.setBrush(brush_);
+    }
+
+private:
+    QPainter& painter_;
+    QPen pen_;
+    QBrush brush_;
+};
+
+}  // namespace
+
+QColor ColourOf(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+std::int32_t BgrOf(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+std::int32_t LightenColour(std::int32_t bgr, double k) {
+    k = std::clamp(std::round(k * 32) / 32, 0.0, 1.0);
+    std::int32_t out = 0;
+    for (int shift : {0, 8, 16}) {
+        const int c = (bgr >> shift) & 0xFF;
+        out |= std::clamp(int(RoundHalfUp(k * 255 + (1 - k) * c)), 0, 255) << shift;
+    }
+    return out;
+}
+
+std::int32_t DisplayColour(std::int32_t bgr) { return Monochrome() ? MonochromeColour(bgr) : bgr; }
+
+Qt::PenStyle LineStyleToPen(int lineStyle) {
+    switch (lineStyle) {
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+void SetMaskMode(QPainter& painter) {
+    // Vector devices ignore raster operations: later shapes simply cover earlier ones.
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+}
+
+bool PrepareGeoPen(QPainter& painter, bool flatEnds) {
+    QPen pen = painter.pen();
+    if (IsWhite(pen.color())) return false;
+    pen.setCosmetic(false);
+    pen.setWidthF(std::max(1.0, pen.widthF()));
+    pen.setCapStyle(flatEnds ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(flatEnds ? Qt::MiterJoin : Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    return true;
+}
+
+void GeoPolyline(QPainter& painter, const QPolygon& points, bool flatEnds) {
+    if (painter.pen().style() == Qt::NoPen || IsWhite(painter.pen().color()) || points.size() < 2) return;
+    PenGuard guard(painter);
+    if (!PrepareGeoPen(painter, flatEnds)) return;
+    // Curves sampled per pixel turn by tiny angles at every vertex, where a
+    // bevel looks the same as a round join and costs far less to stroke.
+    constexpr int kCurvePoints = 16;
+    if (points.size() > kCurvePoints) {
+        QPen pen = painter.pen();
+        pen.setJoinStyle(Qt::BevelJoin);
+        painter.setPen(pen);
+    }
+    painter.drawPolyline(points);
+}
+
+void GeoPolylineCap(QPainter& painter, const QPolygon& points) {
+    GeoPolyline(painter, points, TheDocument().options.CapStyle == 1);
+}
+
+void GeoEllipse(QPainter& painter, int x1, int y1, bool flatEnds, int x2, int y2) {
+    if (painter.pen().style() == Qt::NoPen || IsWhite(painter.pen().color())) return;
+    PenGuard guard(painter);
+    if (PrepareGeoPen(painter, flatEnds)) painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void GeoPolygon(QPainter& painter, const QPolygon& points) {
+    const QBrush brush = painter.brush();
+    const bool filled = brush.style() != Qt::NoBrush && (!IsWhite(brush.color()) || brush.style() == Qt::TexturePattern);
+    if (filled) {
+        PenGuard guard(painter);
+        painter.setPen(Qt::NoPen);
+        painter.drawPolygon(points);
+    }
+    const QPen pen = painter.pen();
+    if (pen.widthF() != 0 || !IsWhite(pen.color())) {
+        QPolygon closed = points;
+        if (!closed.isEmpty()) closed << closed.front();
+        GeoPolyline(painter, closed, false);
+    }
+}
+
+}  // namespace veltar

@@ -1,0 +1,62 @@
+#pragma once
+// A new document and plane per test, with the drawing area at a chosen size.
+
+#include "document/Document.h"
+#include "engine/Compiler.h"
+#include "engine/DocumentSlots.h"
+#include "engine/EngineSettings.h"
+#include "engine/EvalState.h"
+#include "plot/LinePrimitives.h"
+#include "plot/PlotState.h"
+#include "plot/ScaleT.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace veltar::testing {
+
+class PlotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetEngineSettings();
+        ResetEvalState();
+        ResetDocument();
+        ResetPlotState();
+        TheDocument().options.AreaRectify = false;
+        ResetGraphScale();
+        // Curves and areas are tested on a blank plane; the axes have tests of their own.
+        GraphScale().hooks.drawAxes = nullptr;
+    }
+
+    // A plane of width x height pixels showing [xl, xh] x [yl, yh].
+    static ScaleT& Plane(int width, int height, Extended xl, Extended xh, Extended yl, Extended yh) {
+        ScaleT& plane = GraphScale();
+        plane.SetViewSize(width, height);
+        plane.SetArea(xl, yl, xh, yh, false);
+        return plane;
+    }
+
+    static void Graph(int k, const char16_t* text, std::int32_t colour = 0xFF0000) {
+        TEquationFunction& g = Doc().Yfx[k];
+        g.equation.TextType = text;
+        ASSERT_TRUE(CompileText(g.equation, mode::Graph, true).ok);
+        g.Colorno = colour;
+        g.Lwidth = 1;
+        GraphScale().changes.ObjectsChanged = true;
+        GraphScale().changes.MarkChanged(tk::Y1 + k - 1);
+    }
+
+    static bool Dark(const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+    }
+
+    // Dark pixels in column x between rows y0 and y1.
+    static int DarkInColumn(const QImage& image, int x, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y) n += Dark(image, x, y);
+        return n;
+    }
+};
+
+}  // namespace veltar::testing
