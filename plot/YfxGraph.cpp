@@ -37,7 +37,8 @@ struct Columns {
         v.resize(n), yv.resize(n), e.resize(n), out.resize(n), p.resize(n), x.resize(n), marks.resize(n);
         for (int i = lo; i <= hi; ++i) {
             const int k = i - lo;
-            const Tvalue& t = row.D(i);
+            // In complex mode real results come as pairs with no imaginary part.
+            const Tvalue t = DemoteComplex(row.D(i));
             e[k] = t.effective && t.dimension == kNumber && i != lo && i != hi;
             v[k] = t.Value;
             yv[k] = e[k] ? plane.y.WtoVE(v[k]) : 0;

@@ -25,6 +25,15 @@ TEST_F(YfxGraphTest, ParabolaPassesThroughItsPoints) {
     EXPECT_EQ(DarkInColumn(image, At(plane, 0, 0).x(), 0, At(plane, 0, 1).y()), 0);  // nothing above the vertex
 }
 
+TEST_F(YfxGraphTest, ComplexModeDrawsRealValues) {
+    ScaleT& plane = Plane(400, 400, -5, 5, -5, 5);
+    Settings().ComplexMode = true;
+    Graph(1, u"x^2/4");
+    plane.SetScales();
+    QPoint p = At(plane, 2, 1);
+    EXPECT_GT(DarkInColumn(plane.GraphLayers[0], p.x(), p.y() - 1, p.y() + 1), 0);
+}
+
 TEST_F(YfxGraphTest, ReciprocalHasNoVerticalJoinAtThePole) {
     ScaleT& plane = Plane(401, 400, -5, 5, -5, 5);
     Graph(1, u"1/x");
