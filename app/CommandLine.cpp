@@ -93,24 +93,60 @@ std::string AddOption(CommandLine& line, const std::string& value) {
     return {};
 }
 
+std::string SetExportOutput(CommandLine& line, const std::string& value) {
+    if (!line.exporting.output.empty()) return "--export may be given once";
+    const auto picture = PictureFormatOf(value);
+    if (!picture && !IsProjectName(value))
+        return "--export: '" + value + "' does not end in .vlt, .png, .jpg, .jpeg, .bmp, .svg or .pdf";
+    line.exporting.output = value;
+    line.exporting.picture = picture;
+    return {};
+}
+
+std::string SetAreaSize(CommandLine& line, const std::string& value) {
+    const auto size = ParseAreaSize(value);
+    if (!size) return "--size: '" + value + "' is not WxH with W 1..2500 and H 1..1800";
+    line.exporting.size = size;
+    return {};
+}
+
 const std::map<std::string_view, ValueHandler>& ValueOptions() {
-    static const std::map<std::string_view, ValueHandler> options{{"--eval", AddExpression},
-                                                                  {"--set", AddParameter},
-                                                                  {"--define", AddDefinition},
-                                                                  {"--option", AddOption}};
+    static const std::map<std::string_view, ValueHandler> options{
+        {"--eval", AddExpression}, {"--set", AddParameter},       {"--define", AddDefinition},
+        {"--option", AddOption},   {"--export", SetExportOutput}, {"--size", SetAreaSize}};
     return options;
+}
+
+std::string ExportError(const CommandLine& line, const std::vector<std::string>& others) {
+    if (!line.expressions.empty() || !line.settings.empty())
+        return "--export cannot be combined with --eval, --set, --define or --option";
+    if (others.empty()) return "--export needs the project file after OUTPUT";
+    if (others.size() > 1) return "unexpected argument '" + others[1] + "' in the export mode";
+    if (line.exporting.size && !line.exporting.picture)
+        return "--size applies to pictures, not to a .vlt output";
+    return {};
+}
+
+std::string EvalError(const CommandLine& line, const std::vector<std::string>& others) {
+    if (line.exporting.size) return "--size needs --export";
+    if (line.expressions.empty())
+        return line.settings.empty() ? std::string() : "--set, --define and --option need --eval";
+    if (!others.empty()) return "unexpected argument '" + others.front() + "' in the evaluation mode";
+    return {};
 }
 
 // Decides the mode once every argument has been read.
 void SettleMode(CommandLine& line, const std::vector<std::string>& others) {
-    if (line.expressions.empty()) {
-        if (!line.settings.empty()) line.error = "--set, --define and --option need --eval";
-    } else if (!others.empty()) {
-        line.error = "unexpected argument '" + others.front() + "' in the evaluation mode";
-    } else {
+    const bool exporting = !line.exporting.output.empty();
+    line.error = exporting ? ExportError(line, others) : EvalError(line, others);
+    if (!line.error.empty()) {
+        line.mode = CommandLine::Mode::UsageError;
+    } else if (exporting) {
+        line.exporting.project = others.front();
+        line.mode = CommandLine::Mode::Export;
+    } else if (!line.expressions.empty()) {
         line.mode = CommandLine::Mode::Eval;
     }
-    if (!line.error.empty()) line.mode = CommandLine::Mode::UsageError;
 }
 
 } // namespace
@@ -144,7 +180,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
     return "Usage:\n"
-           "  veltar                 open the graph window\n"
+           "  veltar [PROJECT]       open the graph window, with the project file PROJECT (.vlt);\n"
+           "                         several words are joined with blanks into one path\n"
            "  veltar --eval EXPR [--eval EXPR ...] [--set NAME=NUMBER ...] [--define NAME=TEXT ...]\n"
            "         [--option NAME=VALUE ...]\n"
            "                         evaluate expressions without a window; EXPR - reads them\n"
@@ -154,7 +191,19 @@ std::string UsageText() {
            "  --option NAME=VALUE    ComplexMode=0|1 AngleMode=1|2 LogMode=1|2 AngleArea=1|2\n"
            "                         AllowSqrtN=0|1 ThetaMode=1|2\n"
            "Each expression prints one line: a number, a pair (X, Y), undefined, or error: MESSAGE.\n"
-           "Exit status: 0 all compiled, 1 an expression did not compile, 2 a usage error.\n";
+           "Exit status: 0 all compiled, 1 an expression did not compile, 2 a usage error.\n"
+           "\n"
+           "  veltar --export OUTPUT PROJECT [--size WxH]\n"
+           "                         write PROJECT without a window, by OUTPUT's extension:\n"
+           "                         .vlt   the project again, as the program saves it\n"
+           "                         .png .jpg .jpeg .bmp  the drawing as the graph window shows it,\n"
+           "                                (W+1)x(H+1) pixels\n"
+           "                         .svg .pdf  the high-quality vector picture of the drawing\n"
+           "  --size WxH             the drawing area in pixels, 1x1 to 2500x1800 (pictures only);\n"
+           "                         without it the size stored in the project (larger ones are\n"
+           "                         scaled down to fit)\n"
+           "The project's messages go to standard error.  Exit status: 0 written, 1 the project\n"
+           "could not be read or OUTPUT not written, 2 a usage error.\n";
 }
 
 } // namespace veltar

@@ -1,13 +1,17 @@
 #pragma once
 // The program's arguments.  Without options the program opens the graph
-// window (arguments that are not options belong to Qt there).  --eval selects
-// the evaluation mode, which needs no display:
+// window (arguments that are not options name the project to open there,
+// after Qt has taken its own).  --eval selects the evaluation mode and
+// --export the export mode, which need no display:
 //   veltar --eval EXPR [--eval EXPR ...] [--set NAME=NUMBER] [--define NAME=TEXT]
 //          [--option NAME=VALUE]
+//   veltar --export OUTPUT PROJECT [--size WxH]
 // where EXPR "-" reads expressions from standard input, one a line.
 
+#include "app/ExportArguments.h"
 #include "engine/Extended.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +20,7 @@ namespace veltar {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitCompileError = 1; // an expression did not compile
+inline constexpr int kExitFailure = 1;      // the export could not read the project or write the output
 inline constexpr int kExitUsage = 2;        // a bad command line
 
 // --option NAME=VALUE, validated (see SetEngineOption).
@@ -47,11 +52,20 @@ using EvalSetting = std::variant<OptionSetting, ParameterSetting, FunctionDefini
 // The expression text that stands for standard input.
 inline const std::u16string kStdinExpression = u"-";
 
+// --export OUTPUT PROJECT [--size WxH]; names as given on the command line.
+struct ExportRequest {
+    std::string output;                   // ends in .vlt or a picture extension
+    std::optional<PictureFormat> picture; // nullopt: the output is a project file
+    std::string project;
+    std::optional<AreaSize> size; // pictures only; the project's stored size when absent
+};
+
 struct CommandLine {
-    enum class Mode { Window, Eval, Help, UsageError };
+    enum class Mode { Window, Eval, Export, Help, UsageError };
     Mode mode = Mode::Window;
     std::vector<EvalSetting> settings;       // in command-line order
     std::vector<std::u16string> expressions; // engine text, in order
+    ExportRequest exporting;                 // for Export
     std::string error;                       // what is wrong, for UsageError
 };
 

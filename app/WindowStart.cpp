@@ -1,7 +1,9 @@
 #include "app/WindowStart.h"
 
+#include "document/Document.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/GraphAreaForm.h"
+#include "ui/InitialFile.h"
 
 #include <QApplication>
 
@@ -17,13 +19,15 @@ bool DisplayAvailable() {
 namespace {
 
 // Qt would abort with a message about platform plugins; say what is missing
-// and point to the mode that needs no display.
+// and point to the modes that need no display.
 void ExplainMissingDisplay(const char* program) {
     std::cerr
         << "veltar: no display is available (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are not set).\n"
         << "Expressions can be evaluated without a display, for example:\n"
         << "  " << program << " --eval \"sin(Pi/6)\"\n"
-        << "See " << program << " --help for the evaluation mode.\n";
+        << "and projects exported as pictures, for example:\n"
+        << "  " << program << " --export drawing.png drawing.vlt\n"
+        << "See " << program << " --help for these modes.\n";
 }
 
 } // namespace
@@ -35,8 +39,11 @@ int RunGraphWindow(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFontSubstitutes();
+    ResetDocument();
     TGraphAreaForm graphArea;
     graphArea.show();
+    // Qt has taken its own options out of the arguments; the rest name the project.
+    DrawInitialFile(graphArea, QApplication::arguments().mid(1));
     return QApplication::exec();
 }
 

@@ -7,9 +7,11 @@ namespace veltar {
 // set, or QT_QPA_PLATFORM names a platform plugin explicitly (offscreen too).
 bool DisplayAvailable();
 
-// Sets up the application and shows the graph window until it is closed;
-// returns the exit status.  Without a display it explains on standard error
-// how to evaluate expressions headless instead and returns 1.
+// Sets up the application, resets the document and shows the graph window
+// until it is closed; the arguments that are not options (after Qt took its
+// own) name a project opened at start (DrawInitialFile).  Returns the exit
+// status.  Without a display it explains on standard error how to evaluate
+// expressions headless instead and returns 1.
 int RunGraphWindow(int argc, char** argv);
 
 } // namespace veltar

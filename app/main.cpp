@@ -1,6 +1,7 @@
-// The program: the graph window, or the evaluation mode of the command line.
+// The program: the graph window, or the evaluation and export modes of the command line.
 #include "app/CommandLine.h"
 #include "app/EvalCommand.h"
+#include "app/ExportCommand.h"
 #include "app/WindowStart.h"
 
 #include <iostream>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         return kExitUsage;
     case CommandLine::Mode::Eval:
         return RunEvalCommand(line, std::cin, std::cout, std::cerr);
+    case CommandLine::Mode::Export:
+        return RunExportCommand(line.exporting, argv[0], std::cerr);
     case CommandLine::Mode::Window:
         break;
     }

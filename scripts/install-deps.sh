@@ -10,6 +10,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   desktop-file-utils
+  # the export tests read the written pictures with identify, rsvg-convert and pdftoppm
+  imagemagick librsvg2-bin poppler-utils
 )
 
 missing=()

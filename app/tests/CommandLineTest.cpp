@@ -1,7 +1,6 @@
-// Runs the built program in its evaluation mode and checks what it prints
-// and its exit status.
-#include <QProcess>
-#include <QStringList>
+// Runs the built program in its evaluation mode and on bad command lines,
+// and checks what it prints and its exit status.
+#include "app/tests/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -11,35 +10,8 @@
 
 namespace {
 
-struct ProgramRun {
-    std::vector<std::string> out; // lines of standard output
-    std::string err;
-    int status = -1;
-};
-
-std::vector<std::string> Lines(const QByteArray& text) {
-    std::vector<std::string> lines;
-    for (const QByteArray& line : text.split('\n')) lines.push_back(line.toStdString());
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
-
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input,
-                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QStringList arguments;
-    for (const std::string& arg : args) arguments << QString::fromStdString(arg);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELTAR_PROGRAM), arguments);
-    process.write(input.data(), qint64(input.size()));
-    process.closeWriteChannel();
-    ProgramRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return run;
-    run.out = Lines(process.readAllStandardOutput());
-    run.err = process.readAllStandardError().toStdString();
-    run.status = process.exitCode();
-    return run;
-}
+using veltar::testing::ProgramRun;
+using veltar::testing::RunVeltar;
 
 struct EvalRow {
     const char* name;
@@ -57,7 +29,7 @@ class EvalMode : public ::testing::TestWithParam<EvalRow> {};
 
 TEST_P(EvalMode, PrintsOneLinePerExpression) {
     const EvalRow& row = GetParam();
-    const ProgramRun run = RunProgram(row.args, row.input);
+    const ProgramRun run = RunVeltar(row.args, row.input);
     EXPECT_EQ(run.out, row.out) << run.err;
     EXPECT_EQ(run.status, row.status) << run.err;
 }
@@ -131,7 +103,7 @@ class UsageError : public ::testing::TestWithParam<UsageRow> {};
 
 TEST_P(UsageError, ExitsWithStatusTwoAndPrintsNothing) {
     const UsageRow& row = GetParam();
-    const ProgramRun run = RunProgram(row.args, "");
+    const ProgramRun run = RunVeltar(row.args, "");
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find(row.mentioned), std::string::npos) << run.err;
@@ -139,39 +111,56 @@ TEST_P(UsageError, ExitsWithStatusTwoAndPrintsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageError,
-    ::testing::Values(UsageRow{"UnknownOption", {"--eval", "1", "--bogus"}, "--bogus"},
-                      UsageRow{"MissingExpression", {"--eval"}, "--eval"},
-                      UsageRow{"MissingSetValue", {"--eval", "1", "--set"}, "--set"},
-                      UsageRow{"SetWithoutEquals", {"--set", "a", "--eval", "1"}, "NAME=NUMBER"},
-                      UsageRow{"SetUnknownName", {"--set", "z=1", "--eval", "1"}, "'z'"},
-                      UsageRow{"SetTwoLetters", {"--set", "ab=1", "--eval", "1"}, "'ab'"},
-                      UsageRow{"SetBadNumber", {"--set", "a=1x", "--eval", "1"}, "'1x'"},
-                      UsageRow{"SetEmptyNumber", {"--set", "a=", "--eval", "1"}, "number"},
-                      UsageRow{"OptionUnknown", {"--option", "Colour=1", "--eval", "1"}, "Colour"},
-                      UsageRow{"OptionBadValue", {"--option", "AngleMode=3", "--eval", "1"}, "'3'"},
-                      UsageRow{"OptionNotBoolean", {"--option", "ComplexMode=2", "--eval", "1"}, "'2'"},
-                      UsageRow{"DefineUnknownName", {"--define", "f6=x", "--eval", "1"}, "'f6'"},
-                      UsageRow{"DefineAxisPoint", {"--define", "X=(1,2)", "--eval", "1"}, "'X'"},
-                      UsageRow{"DefineDoesNotCompile", {"--define", "f=x+", "--eval", "1"}, kEnd},
-                      UsageRow{"PointDoesNotCompile", {"--define", "P=(1,2", "--eval", "1"}, kMissingBracket},
-                      UsageRow{"SettingWithoutEval", {"--set", "a=1"}, "--eval"},
-                      UsageRow{"StrayArgument", {"--eval", "1", "drawing.vlt"}, "drawing.vlt"}),
+    ::testing::Values(
+        UsageRow{"UnknownOption", {"--eval", "1", "--bogus"}, "--bogus"},
+        UsageRow{"MissingExpression", {"--eval"}, "--eval"},
+        UsageRow{"MissingSetValue", {"--eval", "1", "--set"}, "--set"},
+        UsageRow{"SetWithoutEquals", {"--set", "a", "--eval", "1"}, "NAME=NUMBER"},
+        UsageRow{"SetUnknownName", {"--set", "z=1", "--eval", "1"}, "'z'"},
+        UsageRow{"SetTwoLetters", {"--set", "ab=1", "--eval", "1"}, "'ab'"},
+        UsageRow{"SetBadNumber", {"--set", "a=1x", "--eval", "1"}, "'1x'"},
+        UsageRow{"SetEmptyNumber", {"--set", "a=", "--eval", "1"}, "number"},
+        UsageRow{"OptionUnknown", {"--option", "Colour=1", "--eval", "1"}, "Colour"},
+        UsageRow{"OptionBadValue", {"--option", "AngleMode=3", "--eval", "1"}, "'3'"},
+        UsageRow{"OptionNotBoolean", {"--option", "ComplexMode=2", "--eval", "1"}, "'2'"},
+        UsageRow{"DefineUnknownName", {"--define", "f6=x", "--eval", "1"}, "'f6'"},
+        UsageRow{"DefineAxisPoint", {"--define", "X=(1,2)", "--eval", "1"}, "'X'"},
+        UsageRow{"DefineDoesNotCompile", {"--define", "f=x+", "--eval", "1"}, kEnd},
+        UsageRow{"PointDoesNotCompile", {"--define", "P=(1,2", "--eval", "1"}, kMissingBracket},
+        UsageRow{"SettingWithoutEval", {"--set", "a=1"}, "--eval"},
+        UsageRow{"StrayArgument", {"--eval", "1", "drawing.vlt"}, "drawing.vlt"},
+        UsageRow{"ExportUnknownExtension", {"--export", "out.gif", "in.vlt"}, "'out.gif'"},
+        UsageRow{"ExportNoExtension", {"--export", "out", "in.vlt"}, "'out'"},
+        UsageRow{"ExportWithoutOutput", {"--export"}, "--export"},
+        UsageRow{"ExportWithoutProject", {"--export", "out.png"}, "project"},
+        UsageRow{"ExportTwoProjects", {"--export", "out.png", "a.vlt", "b.vlt"}, "'b.vlt'"},
+        UsageRow{"ExportTwice", {"--export", "a.png", "--export", "b.png", "in.vlt"}, "once"},
+        UsageRow{"ExportWithEval", {"--eval", "1", "--export", "out.png", "in.vlt"}, "--eval"},
+        UsageRow{"SizeWithoutExport", {"--size", "10x10"}, "--export"},
+        UsageRow{"SizeForProjectOutput", {"--export", "o.vlt", "in.vlt", "--size", "9x9"}, ".vlt"},
+        UsageRow{"SizeZeroWidth", {"--export", "o.png", "in.vlt", "--size", "0x100"}, "'0x100'"},
+        UsageRow{"SizeTooWide", {"--export", "o.png", "in.vlt", "--size", "2501x100"}, "2500"},
+        UsageRow{"SizeTooHigh", {"--export", "o.png", "in.vlt", "--size", "100x1801"}, "1800"},
+        UsageRow{"SizeNegative", {"--export", "o.png", "in.vlt", "--size", "-5x10"}, "'-5x10'"},
+        UsageRow{"SizeOneNumber", {"--export", "o.png", "in.vlt", "--size", "640"}, "WxH"},
+        UsageRow{"SizeWithBlank", {"--export", "o.png", "in.vlt", "--size", "640 x480"}, "WxH"},
+        UsageRow{"SizeHuge", {"--export", "o.png", "in.vlt", "--size", "99999999999x9"}, "WxH"}),
     [](const ::testing::TestParamInfo<UsageRow>& info) { return std::string(info.param.name); });
 
-TEST(CommandLine, HelpDescribesTheEvaluationMode) {
-    const ProgramRun run = RunProgram({"--help"}, "");
+TEST(CommandLine, HelpDescribesTheHeadlessModes) {
+    const ProgramRun run = RunVeltar({"--help"}, "");
     EXPECT_EQ(run.status, 0);
     ASSERT_FALSE(run.out.empty());
     std::string text;
     for (const std::string& line : run.out) text += line + '\n';
-    for (const char* word : {"--eval", "--set", "--define", "--option"})
+    for (const char* word : {"--eval", "--set", "--define", "--option", "--export", "--size", ".svg", ".pdf"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
 }
 
 TEST(CommandLine, WithoutDisplayPointsToTheEvaluationMode) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-    const ProgramRun run = RunProgram({}, "", environment);
+    const ProgramRun run = RunVeltar({}, "", environment);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;

@@ -1,14 +1,23 @@
+// The graph window: its caption, the paint box that shows layer 0, and the
+// drawing area that follows the window's size within its limits.
 #include "ui/GraphAreaForm.h"
+#include "plot/tests/PlotFixture.h"
 #include "ui/tests/QtPrinting.h"
 
 #include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace veltar {
 namespace {
 
-TEST(GraphAreaForm, CaptionFollowsTheProjectPath) {
+class GraphAreaForm : public testing::PlotTest {};
+
+TEST_F(GraphAreaForm, CaptionFollowsTheProjectPath) {
     TGraphAreaForm form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("VELTAR"));
     form.setcaption(QStringLiteral("/home/sensei/二次関数"));
@@ -17,17 +26,54 @@ TEST(GraphAreaForm, CaptionFollowsTheProjectPath) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("VELTAR"));
 }
 
-TEST(GraphAreaForm, DrawingAreaIsWhiteAndLargeEnough) {
+TEST_F(GraphAreaForm, PaintBoxShowsLayerZeroPixelForPixel) {
+    Graph(1, u"x^2/4");
     TGraphAreaForm form;
     form.show();
-    QWidget* area = form.paintBox();
-    ASSERT_EQ(form.centralWidget(), area);
-    EXPECT_GE(area->width(), 380);
-    EXPECT_GE(area->height(), 380);
-    const QImage picture = area->grab().toImage();
-    for (const QPoint p : {QPoint(0, 0), picture.rect().center(), picture.rect().bottomRight()})
-        EXPECT_EQ(picture.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage& layer = GraphScale().GraphLayers[0];
+    ASSERT_EQ(form.centralWidget(), form.paintBox());
+    ASSERT_EQ(form.paintBox()->size(), layer.size());
+    ASSERT_GT(DarkInColumn(layer, layer.width() / 2, 0, layer.height() - 1), 0); // the vertex column
+    EXPECT_EQ(form.paintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32), layer);
 }
+
+struct ResizeRow {
+    const char* name;
+    QSize window;
+    QSize area; // x.VHigh, y.VHigh
+};
+
+void PrintTo(const ResizeRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class GraphAreaResize : public testing::PlotTest, public ::testing::WithParamInterface<ResizeRow> {};
+
+// The scale (world units a pixel) and the centre of each axis stay.
+TEST_P(GraphAreaResize, DrawingAreaFollowsTheWindowWithinTheLimits) {
+    TGraphAreaForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ScaleT& plane = GraphScale();
+    const double xScale = double((plane.x.High - plane.x.Low) / plane.x.VHigh);
+    const double yCentre = double((plane.y.High + plane.y.Low) / 2);
+    form.resize(GetParam().window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(plane.x.VHigh, plane.y.VHigh), GetParam().area);
+    EXPECT_EQ(plane.GraphLayers[0].size(), GetParam().area + QSize(1, 1));
+    EXPECT_NEAR(double((plane.x.High - plane.x.Low) / plane.x.VHigh), xScale, 1e-12);
+    EXPECT_NEAR(double((plane.y.High + plane.y.Low) / 2), yCentre, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GraphAreaResize,
+                         ::testing::Values(ResizeRow{"Larger", {1001, 701}, {1000, 700}},
+                                           ResizeRow{"Smaller", {501, 401}, {500, 400}},
+                                           ResizeRow{"BelowTheMinimum", {200, 100}, {380, 380}},
+                                           ResizeRow{"BeyondTheMaximum", {3000, 2000}, {2500, 1800}}),
+                         [](const ::testing::TestParamInfo<ResizeRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace veltar

@@ -1,0 +1,86 @@
+#include "app/ExportCommand.h"
+
+#include "document/Document.h"
+#include "document/ProjectFile.h"
+#include "plot/ScaleT.h"
+#include "ui/FontSubstitutes.h"
+#include "ui/PictureFiles.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <ostream>
+
+namespace veltar {
+
+namespace {
+
+void Report(const FileResult& result, std::ostream& err) {
+    for (const FileMessage& message : result.messages)
+        err << "veltar: " << message.text.toStdString() << '\n';
+}
+
+QString FileNameOf(const std::string& argument) {
+    return QFile::decodeName(argument.c_str());
+}
+
+FileResult OpenForExport(const ExportRequest& request) {
+    ResetDocument();
+    // A picture keeps the stored size unless it exceeds the limits; then the
+    // reader says so and the size is scaled down to fit (FittedStoredSize).
+    TheDocument().options.AreaSizeByFile = request.picture && !request.size;
+    return OpenProject(FileNameOf(request.project));
+}
+
+FileResult SaveProjectAs(const QString& output) {
+    TheDocument().ProjectPath = output.chopped(4);
+    return SaveProjectFile();
+}
+
+AreaSize FittedStoredSize() {
+    ScaleStoredArea(AreaFitFactor(kMaxAreaWidth, kMaxAreaHeight));
+    const Document& document = TheDocument();
+    return {std::max(document.xAxis.VHigh, 1), std::max(document.yAxis.VHigh, 1)};
+}
+
+// Draws the project on a drawing area of `size` with its stored ranges.
+void DrawStoredArea(AreaSize size) {
+    ScaleT& plane = GraphScale();
+    plane.SetViewSize(size.width, size.height);
+    plane.SetArea(plane.x.Low, plane.y.Low, plane.x.High, plane.y.High, true);
+}
+
+FileResult SavePicture(const QString& output, PictureFormat format) {
+    QSaveFile file(output);
+    FileResult result;
+    result.ok = file.open(QIODevice::WriteOnly) && WritePicture(GraphScale(), format, file) && file.commit();
+    if (!result.ok) result.add(MessageKind::Error, filemsg::SaveFailed + u' ' + output);
+    return result;
+}
+
+FileResult Export(const ExportRequest& request) {
+    const QString output = FileNameOf(request.output);
+    if (!request.picture) return SaveProjectAs(output);
+    DrawStoredArea(request.size ? *request.size : FittedStoredSize());
+    return SavePicture(output, *request.picture);
+}
+
+} // namespace
+
+int RunExportCommand(const ExportRequest& request, const char* program, std::ostream& err) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    QGuiApplication application(argc, argv);
+    InstallFontSubstitutes();
+    const FileResult opened = OpenForExport(request);
+    Report(opened, err);
+    if (!opened.ok) return kExitFailure;
+    const FileResult written = Export(request);
+    Report(written, err);
+    return written.ok ? kExitOk : kExitFailure;
+}
+
+} // namespace veltar

@@ -1,0 +1,23 @@
+#pragma once
+// The export mode of the command line: no window, no display.
+
+#include "app/CommandLine.h"
+
+#include <iosfwd>
+
+namespace veltar {
+
+// Opens the project as the program opens it (a stored drawing area beyond
+// 2500 x 1800 is scaled down to fit) and writes `request.output`:
+// - a project file: saved as the program saves it (ProjectPath := OUTPUT
+//   without its extension, so the file written ends in ".vlt");
+// - a picture: the drawing area gets `request.size` or the stored size and
+//   the stored ranges of both axes, is drawn, and is written in the format of
+//   its extension (PictureFiles.h).
+// Uses Qt's offscreen platform unless QT_QPA_PLATFORM names another.  The
+// project's messages (Japanese, UTF-8) go to `err`, one a line after
+// "veltar: ".  Returns kExitOk, or kExitFailure when the project cannot be
+// read or the output not written.
+int RunExportCommand(const ExportRequest& request, const char* program, std::ostream& err);
+
+} // namespace veltar

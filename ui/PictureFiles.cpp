@@ -1,0 +1,70 @@
+#include "ui/PictureFiles.h"
+
+#include "plot/ScaleT.h"
+#include "plot/VectorPicture.h"
+
+#include <QImage>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace veltar {
+
+namespace {
+
+// Pixels per inch of a screen of scale 1.
+constexpr int kScreenDpi = 96;
+constexpr int kVectorDpi = kScreenDpi * kVectorResolutionFactor;
+constexpr int kJpegQuality = 100;
+constexpr double kPointsPerInch = 72;
+
+bool WriteRaster(const ScaleT& plane, const char* format, int quality, QIODevice& device) {
+    return plane.GraphLayers[0].convertToFormat(QImage::Format_RGB888).save(&device, format, quality);
+}
+
+bool WriteSvg(ScaleT& plane, QIODevice& device) {
+    const QSize size = VectorPictureSize(plane, kVectorResolutionFactor);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(kVectorDpi);
+    GetMetaData(plane, svg, kVectorResolutionFactor);
+    return true;
+}
+
+bool WritePdf(ScaleT& plane, QIODevice& device) {
+    const QSize size = VectorPictureSize(plane, kVectorResolutionFactor);
+    QPdfWriter pdf(&device);
+    pdf.setResolution(kVectorDpi);
+    pdf.setCreator(QStringLiteral("VELTAR"));
+    // Page sizes are whole points: round up so that the page holds the whole
+    // picture, and match exactly (a fuzzy match would pick a paper size).
+    const QSize points(int(std::ceil(size.width() * kPointsPerInch / kVectorDpi)),
+                       int(std::ceil(size.height() * kPointsPerInch / kVectorDpi)));
+    const QPageSize page(points, QString(), QPageSize::ExactMatch);
+    if (!pdf.setPageSize(page) || !pdf.setPageMargins(QMarginsF())) return false;
+    GetMetaData(plane, pdf, kVectorResolutionFactor);
+    return true;
+}
+
+} // namespace
+
+bool WritePicture(ScaleT& plane, PictureFormat format, QIODevice& device) {
+    switch (format) {
+    case PictureFormat::Png:
+        return WriteRaster(plane, "PNG", -1, device);
+    case PictureFormat::Jpeg:
+        return WriteRaster(plane, "JPEG", kJpegQuality, device);
+    case PictureFormat::Bmp:
+        return WriteRaster(plane, "BMP", -1, device);
+    case PictureFormat::Svg:
+        return WriteSvg(plane, device);
+    case PictureFormat::Pdf:
+        return WritePdf(plane, device);
+    }
+    return false;
+}
+
+} // namespace veltar
