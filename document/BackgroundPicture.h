@@ -11,8 +11,9 @@
 namespace veltar {
 
 inline constexpr std::u16string_view kPictureTitle = u"BGImageData";
-// Picture files larger than this are not read.
-inline constexpr qsizetype kMaxPictureBytes = 32 * 1024 * 1024;
+// Picture files larger than this are not read (the largest that fits, as
+// Base64, into the largest project file).
+inline constexpr qsizetype kMaxPictureBytes = 12 * 1024 * 1024;
 
 // The document's background picture becomes `bytes` with media type "image"
 // and `subtype`; empty bytes remove it.

@@ -18,6 +18,16 @@ void CompilePoint(ReadContext& c, int slot) {
         if (!end->empty()) CompileRead(c, *end, mode::Plain);
 }
 
+// As CompileRead, for an implicit function; an equation that the compiler
+// empties counts as failed too.
+void CompileReadEquation(ReadContext& c, TEquationFunction& e) {
+    const std::u16string asRead = e.equation.TextType;
+    if (asRead.size() <= kMaxExpressionLength && CompileEquation(e, true) && !e.equation.empty()) return;
+    c.unsupportedFormula = true;
+    e.equation.TextType = asRead;
+    e.equationO.TextType = asRead;
+}
+
 void ConvertColour(std::int32_t& colour) {
     colour = PaletteColour(colour);
 }
@@ -25,8 +35,10 @@ void ConvertColour(std::int32_t& colour) {
 } // namespace
 
 void CompileRead(ReadContext& c, TVeltarfunction& f, int mode) {
-    const bool compiled = f.TextType.size() <= kMaxExpressionLength && CompileText(f, mode, true);
-    if (!compiled) c.unsupportedFormula = true;
+    const std::u16string asRead = f.TextType;
+    if (asRead.size() <= kMaxExpressionLength && CompileText(f, mode, true)) return;
+    c.unsupportedFormula = true;
+    f.TextType = asRead;
 }
 
 void CompileDocument(ReadContext& c) {
@@ -38,12 +50,8 @@ void CompileDocument(ReadContext& c) {
     for (int slot = 1; slot <= kYfxCount; ++slot)
         if (!d.Yfx[std::size_t(slot)].equation.empty())
             CompileRead(c, d.Yfx[std::size_t(slot)].equation, mode::Graph);
-    for (int slot = 1; slot <= kCfnCount; ++slot) {
-        TEquationFunction& e = d.Cfn[std::size_t(slot)];
-        if (e.equation.empty()) continue;
-        const bool compiled = e.equation.TextType.size() <= kMaxExpressionLength && CompileEquation(e, true);
-        if (!compiled) c.unsupportedFormula = true;
-    }
+    for (int slot = 1; slot <= kCfnCount; ++slot)
+        if (!d.Cfn[std::size_t(slot)].equation.empty()) CompileReadEquation(c, d.Cfn[std::size_t(slot)]);
     for (int slot = 1; slot <= kPntCount; ++slot)
         if (d.Pnt[std::size_t(slot)].kind != 0) CompilePoint(c, slot);
 }

@@ -31,8 +31,9 @@ void ReadParameterSection(ReadContext& c);
 void ReadOptionSection(ReadContext& c);
 void ReadAxisSections(ReadContext& c); // both axes
 void CompileDocument(ReadContext& c);  // every expression read so far
-// Compiles one expression read from the text; a failure, or a text longer than
-// the reader compiles, sets unsupportedFormula (the text is kept).
+// Compiles one expression read from the text.  A failure, or a text longer
+// than the reader compiles, sets unsupportedFormula and keeps the text as
+// read (the compiler's canonical form of a failed text may lose parts of it).
 void CompileRead(ReadContext& c, TVeltarfunction& f, int mode);
 void ReadPlaneSection(ReadContext& c);
 void ReadTextSections(ReadContext& c); // the sections after the plane, while the store lasts

@@ -31,7 +31,8 @@ void WriteBackground(TstringData& s) {
     const Document& d = TheDocument();
     s.writeln(u"BGstretchOn BGfile");
     s.write(d.BGStretchOn ? d.options.BGMode : 0);
-    s.writeln(FromQString(QFileInfo(d.BGfile).fileName()));
+    // Trimmed as the reader trims it, so that it reads back unchanged.
+    s.writeln(TrimBlanks(FromQString(QFileInfo(d.BGfile).fileName())));
     WriteSeparator(s);
 }
 

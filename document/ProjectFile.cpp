@@ -54,7 +54,12 @@ bool AcceptProjectText(const QByteArray& bytes, TextLines& lines, TextEncoding& 
         return false;
     }
     encoding = *detected;
-    lines = DecodeLines(bytes, encoding);
+    const QString text = DecodeText(bytes, encoding);
+    if (CountLines(text) > kMaxProjectLines) {
+        result.add(MessageKind::Warning, filemsg::FileTooLarge);
+        return false;
+    }
+    lines = SplitLines(text);
     if (!IsSupportedVersion(lines)) {
         result.add(MessageKind::Warning, filemsg::UnsupportedVersion);
         return false;

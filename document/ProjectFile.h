@@ -11,10 +11,13 @@
 
 namespace veltar {
 
-// Bounds of the reader: larger files are refused ("ファイルが大きすぎます"),
-// as are files with a line longer than kMaxLineLength UTF-16 units other than
-// the embedded picture's data line ("長すぎる行があるため読み込めません").
-inline constexpr qsizetype kMaxProjectBytes = 32 * 1024 * 1024;
+// Bounds of the reader, which keep the time and memory of reading a hostile
+// file small: larger files, and files of more lines, are refused
+// ("ファイルが大きすぎます"), as are files with a line longer than
+// kMaxLineLength UTF-16 units other than the embedded picture's data line
+// ("長すぎる行があるため読み込めません").
+inline constexpr qsizetype kMaxProjectBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxProjectLines = 200000;
 inline constexpr std::size_t kMaxLineLength = 1024 * 1024;
 
 // The drawing-area sizes a project may restore (AreaSizeByFile).

@@ -12,6 +12,20 @@ namespace {
 const QByteArray kUtf8Mark("\xEF\xBB\xBF", 3);
 const QByteArray kUtf16Mark("\xFF\xFE", 2);
 
+// Calls `take` with every line of `text`; CR LF, LF and a lone CR end a line.
+template <class Take> void ForEachLine(QStringView text, Take take) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        take(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) take(text.mid(start));
+}
+
+} // namespace
+
 QString DecodeText(const QByteArray& bytes, TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Utf8:
@@ -26,20 +40,17 @@ QString DecodeText(const QByteArray& bytes, TextEncoding encoding) {
     return {};
 }
 
-TextLines SplitLines(QStringView text) {
-    TextLines lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n') continue;
-        lines.push_back(FromQString(text.mid(start, i - start)));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(FromQString(text.mid(start)));
-    return lines;
+std::size_t CountLines(QStringView text) {
+    std::size_t count = 0;
+    ForEachLine(text, [&](QStringView) { ++count; });
+    return count;
 }
 
-} // namespace
+TextLines SplitLines(QStringView text) {
+    TextLines lines;
+    ForEachLine(text, [&](QStringView line) { lines.push_back(FromQString(line)); });
+    return lines;
+}
 
 std::optional<TextEncoding> DetectEncoding(const QByteArray& bytes) {
     if (bytes.startsWith(kUtf8Mark + "V")) return TextEncoding::Utf8;

@@ -9,6 +9,8 @@
 #include "document/TstringData.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -17,8 +19,14 @@ namespace veltar {
 // The encoding the first four bytes announce; nullopt when they are none of
 // the three forms (EF BB BF "V", FF FE "V" 00, "Velt").
 std::optional<TextEncoding> DetectEncoding(const QByteArray& bytes);
-// The lines of `bytes` in `encoding`, without the byte-order mark; malformed
-// sequences become U+FFFD.  A final line break ends the last line.
+// The text of `bytes` in `encoding`, without the byte-order mark; malformed
+// sequences become U+FFFD.
+QString DecodeText(const QByteArray& bytes, TextEncoding encoding);
+// The number of lines SplitLines makes of `text`.
+std::size_t CountLines(QStringView text);
+// The lines of `text`; a final line break ends the last line.
+TextLines SplitLines(QStringView text);
+// SplitLines of DecodeText.
 TextLines DecodeLines(const QByteArray& bytes, TextEncoding encoding);
 // The byte-order mark, then every line followed by CR LF.  `encoding` is
 // Utf16LE or Utf8.

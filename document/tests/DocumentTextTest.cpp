@@ -246,6 +246,14 @@ TEST_F(DocumentText, TruncatedTextsReadWithoutFailing) {
     }
 }
 
+TEST_F(DocumentText, ThePictureFileIsWrittenByItsNameAlone) {
+    TheDocument().BGfile = "/pictures/ back.png ";
+    TheDocument().BGStretchOn = true;
+    TheDocument().options.BGMode = 2;
+    const std::vector<std::string> text = WrittenLines();
+    EXPECT_EQ(text[IndexOf(text, "BGstretchOn BGfile") + 1], "2 back.png");
+}
+
 class ScriptHooks : public DocumentHooks {
 public:
     TextLines compiled;
@@ -271,12 +279,19 @@ TEST_F(DocumentText, FormulasThatDoNotCompileAreKeptAndReported) {
     std::vector<std::string> lines = FixtureLines("full-2.9-utf16.vlt");
     lines[IndexOf(lines, "y = f(x)") + 2] = "sin(";
     lines[IndexOf(lines, "0 = f(x,y)") + 2] = "x^2+y^2=4)";
+    lines[IndexOf(lines, "UserFunction") + 2] = "x ¤ 1";
     const FileResult result = ReadDocument(StoreOf(lines));
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(MessageTexts(result), std::vector<std::string>{"対応できない数式が含まれています"});
-    EXPECT_FALSE(Doc().Yfx[1].equation.TextType.empty());
+    // The texts stay as they were read, not as the compiler rewrote them.
+    EXPECT_EQ(Doc().Yfx[1].equation.TextType, u"sin(");
     EXPECT_TRUE(Doc().Yfx[1].equation.ExecType.empty());
-    EXPECT_FALSE(Doc().Cfn[1].equation.empty());
+    EXPECT_EQ(Doc().Cfn[1].equationO.TextType, u"x^2+y^2=4)");
+    EXPECT_EQ(U8(Doc().Usr[1].TextType), "x ¤ 1");
+    TstringData first;
+    WriteDocument(first);
+    ASSERT_TRUE(ReadDocument(first).ok);
+    EXPECT_TRUE(testing::SameLines(WrittenLines(), testing::Utf8Lines(first.Lines())));
     EXPECT_EQ(U8(Doc().Yfx[3].equation.TextType), "sin(x)");
 }
 

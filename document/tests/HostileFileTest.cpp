@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"TooLarge",
                    [] { return QByteArray("Veltar/win 2.9\r\n").leftJustified(kMaxProjectBytes + 1, ' '); },
                    "ファイルが大きすぎます"},
+        RefusedRow{"TooManyLines", [] { return Utf8File(Lines(kMaxProjectLines + 1, "Veltar/win 2.9")); },
+                   "ファイルが大きすぎます"},
         RefusedRow{"LineTooLong",
                    [] {
                        return Utf8File({"Veltar/win 2.9", std::string(kMaxLineLength + 1, 'x')});
