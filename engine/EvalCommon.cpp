@@ -41,6 +41,5 @@ TVeltarfunction BodyOf(const TVeltarfunction& f, std::size_t form, std::size_t s
     return body;
 }
 
-int UserSlot(int token) { return UsrSlotOfToken(token); }
 
 }  // namespace veltar::detail

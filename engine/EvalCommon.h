@@ -40,8 +40,6 @@ Extended ParameterValue(int slot, int depth);
 // The executable form of a special form's body, sharing f's constants.
 TVeltarfunction BodyOf(const TVeltarfunction& f, std::size_t form, std::size_t send);
 
-// The Usr slot a user-function token calls (1..8), by name.
-int UserSlot(int token);
 
 }  // namespace veltar::detail
 

@@ -128,7 +128,7 @@ private:
         Tvalue w = pop(), z = pop(), y = pop(), x = pop(), d = pop();
         SpreadUserArguments(x, y, z, w);
         int mode = d.effective ? RoundHalfUp(d.Value) : 0;
-        return UserCallValue(Doc().Usr[UserSlot(token)], mode, x, y, z, w, depth_);
+        return UserCallValue(Doc().Usr[UsrSlotOfToken(token)], mode, x, y, z, w, depth_);
     }
 
     Tvalue variadic(char16_t token) {

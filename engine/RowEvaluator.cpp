@@ -472,7 +472,7 @@ private:
         Tvalue modeValue = d->D(lo_);
         Pool().give(std::move(d));
         const int mode = modeValue.effective ? RoundHalfUp(modeValue.Value) : 0;
-        const TVeltarfunction& f = Doc().Usr[UserSlot(token)];
+        const TVeltarfunction& f = Doc().Usr[UsrSlotOfToken(token)];
         bool allConstant = x->constance && y->constance && z->constance && w->constance;
         for (RowPtr* p : {&x, &y, &z, &w}) expand(**p);
         for (int c = lo_; c <= hi_; ++c) SpreadUserArguments(x->D(c), y->D(c), z->D(c), w->D(c));

@@ -1,6 +1,7 @@
 #include "engine/Geometry.h"
 
 #include "EngineFixture.h"
+#include "ValueExpect.h"
 #include "engine/Tokens.h"
 
 #include <cmath>
@@ -29,27 +30,8 @@ Tvalue U(int dim) {
 
 const Extended kHalfRoot3 = std::sqrt(3.0L) / 2;
 
-std::string Describe(const Tvalue& v) {
-    std::ostringstream out;
-    out.precision(20);
-    out << "{dim " << int(v.dimension) << ", " << v.Value << ", " << v.Ivalue << ", "
-        << (v.effective ? "effective" : "undefined") << "}";
-    return out.str();
-}
-
-bool Close(Extended actual, Extended expected) {
-    return std::fabs(actual - expected) <= 1e-12L * std::fmax(1.0L, std::fabs(expected));
-}
-
-void ExpectValue(const Tvalue& actual, const Tvalue& expected) {
-    SCOPED_TRACE("actual " + Describe(actual) + ", expected " + Describe(expected));
-    EXPECT_EQ(actual.dimension, expected.dimension);
-    EXPECT_EQ(actual.effective, expected.effective);
-    if (actual.effective && expected.effective) {
-        EXPECT_TRUE(Close(actual.Value, expected.Value));
-        EXPECT_TRUE(Close(actual.Ivalue, expected.Ivalue));
-    }
-}
+bool Close(Extended actual, Extended expected) { return expect::Close(actual, expected, 1e-12L); }
+void ExpectValue(const Tvalue& actual, const Tvalue& expected) { expect::ExpectValue(actual, expected, 1e-12L); }
 
 Tvalue Apply(int token, const std::vector<Tvalue>& args) {
     Tvalue result = MakeReal(-12345);

@@ -1,6 +1,8 @@
 #include "engine/Value.h"
 #include "engine/EngineSettings.h"
 
+#include "ValueExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,28 +32,8 @@ const Extended kSqrt3 = std::sqrt(3.0L);
 const Extended kInf = std::numeric_limits<Extended>::infinity();
 const Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 
-std::string Describe(const Tvalue& v) {
-    std::ostringstream out;
-    out.precision(20);
-    out << "{dim " << int(v.dimension) << ", " << v.Value << ", " << v.Ivalue << ", "
-        << (v.effective ? "effective" : "undefined") << "}";
-    return out.str();
-}
-
-bool Close(Extended actual, Extended expected) {
-    return std::fabs(actual - expected) <= 1e-15L * std::fmax(1.0L, std::fabs(expected));
-}
-
-// Dimension and existence always; the numbers only where the value exists.
-void ExpectValue(const Tvalue& actual, const Tvalue& expected) {
-    SCOPED_TRACE("actual " + Describe(actual) + ", expected " + Describe(expected));
-    EXPECT_EQ(actual.dimension, expected.dimension);
-    EXPECT_EQ(actual.effective, expected.effective);
-    if (actual.effective && expected.effective) {
-        EXPECT_TRUE(Close(actual.Value, expected.Value));
-        EXPECT_TRUE(Close(actual.Ivalue, expected.Ivalue));
-    }
-}
+bool Close(Extended actual, Extended expected) { return expect::Close(actual, expected, 1e-15L); }
+void ExpectValue(const Tvalue& actual, const Tvalue& expected) { expect::ExpectValue(actual, expected, 1e-15L); }
 
 class SettingsFixture {
 protected:
