@@ -62,6 +62,7 @@ void ScaleT::SetViewSize(int width, int height) {
         layer.fill(ColourOf(kBackgroundColour));
     }
     changes.CfnDrawn.fill(false);
+    for (Tcfnimage& grid : cfnImages) grid.invalidate();
     x.SetRatio();
     y.SetRatio();
     SetXvalue();
@@ -266,7 +267,10 @@ void ScaleT::DrawGraph(bool AimageOnly) {
         const bool drawable = !e.equation.TextType.empty() && e.Colorno != kWhiteBgr && e.visible;
         changes.CfnRedraw[c] = changes.AreaChanged || changes.CfnRedraw[c] || changes.Changed(tk::C1 + c - 1) ||
                                (drawable && !changes.CfnDrawn[c]);
-        if (changes.CfnRedraw[c]) changes.CfnDrawn[c] = false;
+        if (changes.CfnRedraw[c]) {
+            changes.CfnDrawn[c] = false;
+            cfnImages[c].invalidate();
+        }
         anyRedraw = anyRedraw || changes.CfnRedraw[c];
     }
     if ((changes.AreaChanged || anyRedraw || changes.VisibilityChanged) && hooks.drawImplicitFunctions) {

@@ -7,6 +7,7 @@
 
 #include "document/AxisState.h"
 #include "engine/Row.h"
+#include "plot/CfnImage.h"
 #include "plot/ChangeTracking.h"
 #include "plot/PipelineHooks.h"
 #include "plot/ScaleSubT.h"
@@ -44,6 +45,8 @@ public:
     // layer 0 (it is replayed nowhere else).
     QPicture AfterimageMeta, StoredAfterimageMeta;
     QImage AxesImage;
+    // The coarse region grids of C1..C9.
+    CfnImages cfnImages;
 
     // The x of every pixel column (shared with the evaluator as its standard row).
     TAValue& Xvalue();
