@@ -1,5 +1,6 @@
-// The full redraw of a 1280 × 800 drawing with 20 graphs, and a parameter
-// step that changes only 2 of them.
+// The full redraw of a 1280 × 800 drawing with 20 graphs, a parameter step
+// that changes only 2 of them, and the parameter step's stages on their own:
+// resampling the two graphs, drawing all twenty, composing layer 0.
 
 #include "document/Document.h"
 #include "engine/Compiler.h"
@@ -8,7 +9,9 @@
 #include "engine/EvalState.h"
 #include "engine/Tokens.h"
 #include "plot/PlotState.h"
+#include "plot/LinePrimitives.h"
 #include "plot/ScaleT.h"
+#include "plot/YfxGraph.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,8 +71,46 @@ void ParameterStep(benchmark::State& state) {
     }
 }
 
+void StepEvaluate(benchmark::State& state) {
+    Setup();
+    ScaleT& plane = GraphScale();
+    for (auto _ : state) {
+        Doc().Prm(1).Value += 0.01L;
+        plane.changes.ClearChanges();
+        plane.changes.MarkChanged(tk::ParamA);
+        plane.changes.ExpandChanges();
+        GetYfxvalue(plane);
+    }
+}
+
+void StepDraw(benchmark::State& state) {
+    Setup();
+    ScaleT& plane = GraphScale();
+    for (auto _ : state) {
+        QPicture afterimagePicture;
+        QPainter afterimage(&afterimagePicture);
+        QPainter graph(&plane.GraphLayers[0]);
+        graph.setClipRect(0, 0, plane.x.VHigh + 1, plane.y.VHigh + 1);
+        SetMaskMode(graph);
+        DrawYfxGraph(plane, graph, afterimage, false, false);
+    }
+}
+
+// Layer 0 anew: the background, then the finished axes image ANDed onto it.
+void StepCompose(benchmark::State& state) {
+    Setup();
+    ScaleT& plane = GraphScale();
+    for (auto _ : state) {
+        plane.changes.ClearChanges();
+        plane.SetAimage();
+    }
+}
+
 BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParameterStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepEvaluate)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepCompose)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

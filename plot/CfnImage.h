@@ -18,17 +18,22 @@ inline constexpr int kCfnValidWord = 451;
 inline constexpr int kCfnAnyWord = 903;
 
 struct Tcfnimage {
-    std::vector<std::uint16_t> words = std::vector<std::uint16_t>(kCfnImageWords, 0);
+    // Empty until the first fill: most drawings have no implicit functions.
+    std::vector<std::uint16_t> words;
 
-    bool valid() const { return words[kCfnValidWord] == 1; }
-    void invalidate() { words[kCfnValidWord] = 0; }
-    bool empty() const { return words[kCfnAnyWord] == 0; }
+    // All words 0 (an empty, not yet valid grid), allocated on first use.
+    void clear() { words.assign(kCfnImageWords, 0); }
+    bool valid() const { return !words.empty() && words[kCfnValidWord] == 1; }
+    void invalidate() {
+        if (!words.empty()) words[kCfnValidWord] = 0;
+    }
+    bool empty() const { return words.empty() || words[kCfnAnyWord] == 0; }
     // Whether pixel (column, row) was in the region; false outside the grid.
     bool inRegion(int column, int row) const {
-        if (column < 0 || row < 0) return false;
+        if (words.empty() || column < 0 || row < 0) return false;
         const long index = long(column / 4) * kCfnBlockRows + row / 4;
         if (row / 4 >= kCfnBlockRows - 1 || index >= kCfnImageWords) return false;
-        return (words[index] >> (4 * (column % 4) + row % 4)) & 1;
+        return (words[std::size_t(index)] >> (4 * (column % 4) + row % 4)) & 1;
     }
 };
 

@@ -29,6 +29,42 @@ private:
     QBrush brush_;
 };
 
+// Curves sampled per pixel turn by tiny angles at every vertex, where the
+// kind of join makes no visible difference.
+constexpr int kCurvePoints = 16;
+
+// Drawing a pixel twice gives the same result: opaque colour in copy or
+// mask mode on a raster layer, without antialiasing.
+bool OverdrawIsHarmless(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image || painter.testRenderHint(QPainter::Antialiasing)) return false;
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    const bool idempotent = mode == QPainter::CompositionMode_SourceOver || mode == QPainter::CompositionMode_Source ||
+                            mode == QPainter::RasterOp_SourceAndDestination;
+    return idempotent && painter.pen().style() == Qt::SolidLine && painter.pen().color().alpha() == 255;
+}
+
+// A long polyline on a raster layer stroked as separate pieces: the inner
+// pieces with square ends, which overlap at every vertex and so cover the
+// joins, the two outer pieces with the polyline's own ends.  The raster
+// engine fills such pieces directly, while the joined outline of a polyline
+// of a thousand points costs it ten to fifty times as much.
+void StrokeAsPieces(QPainter& painter, const QPolygon& points) {
+    const QPen ends = painter.pen();
+    const qsizetype last = points.size() - 1;
+    painter.drawLine(points[0], points[1]);
+    painter.drawLine(points[last - 1], points[last]);
+    QPen inner = ends;
+    inner.setCapStyle(Qt::SquareCap);
+    painter.setPen(inner);
+    QVector<QLine> pieces;
+    pieces.reserve(last);
+    for (qsizetype i = 1; i + 1 < last; ++i)
+        if (points[i] != points[i + 1]) pieces.append(QLine(points[i], points[i + 1]));
+    painter.drawLines(pieces);
+    painter.setPen(ends);
+}
+
 }  // namespace
 
 QColor ColourOf(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -78,15 +114,14 @@ void GeoPolyline(QPainter& painter, const QPolygon& points, bool flatEnds) {
     if (painter.pen().style() == Qt::NoPen || IsWhite(painter.pen().color()) || points.size() < 2) return;
     PenGuard guard(painter);
     if (!PrepareGeoPen(painter, flatEnds)) return;
-    // Curves sampled per pixel turn by tiny angles at every vertex, where a
-    // bevel looks the same as a round join and costs far less to stroke.
-    constexpr int kCurvePoints = 16;
     if (points.size() > kCurvePoints) {
+        if (OverdrawIsHarmless(painter)) return StrokeAsPieces(painter, points);
         QPen pen = painter.pen();
         pen.setJoinStyle(Qt::BevelJoin);
         painter.setPen(pen);
     }
-    painter.drawPolyline(points);
+    if (points.size() == 2) painter.drawLine(points[0], points[1]);  // no join: the engine's direct line fill
+    else painter.drawPolyline(points);
 }
 
 void GeoPolylineCap(QPainter& painter, const QPolygon& points) {

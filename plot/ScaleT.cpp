@@ -13,7 +13,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace veltar {
@@ -57,10 +59,9 @@ TyfxValue& ScaleT::YfxValue(int k) { return Eval().graphs->rows[k]; }
 void ScaleT::SetViewSize(int width, int height) {
     x.VHigh = std::clamp(width, 1, kRowHigh - 10);
     y.VHigh = std::max(height, 1);
-    for (QImage& layer : GraphLayers) {
-        layer = QImage(x.VHigh + 1, y.VHigh + 1, QImage::Format_RGB32);
-        layer.fill(ColourOf(kBackgroundColour));
-    }
+    for (QImage& layer : GraphLayers) layer = QImage();
+    fillLayer(0);
+    fillLayer(1);
     changes.CfnDrawn.fill(false);
     for (Tcfnimage& grid : cfnImages) grid.invalidate();
     x.SetRatio();
@@ -151,19 +152,36 @@ int ScaleT::pscaxiswidth() const { return RoundHalfUp(pscaxiswidthE()); }
 
 int ScaleT::Dd() const { return RoundHalfUp(4 * Plot().ResolutionFactor * Screen().ScreenScale) + pscaxiswidth(); }
 
-void ScaleT::fillLayer(int index) { GraphLayers[index].fill(ColourOf(kBackgroundColour)); }
+QImage& ScaleT::Layer(int index) {
+    QImage& layer = GraphLayers[std::size_t(index)];
+    if (layer.isNull()) {
+        layer = QImage(x.VHigh + 1, y.VHigh + 1, QImage::Format_RGB32);
+        layer.fill(ColourOf(kBackgroundColour));
+    }
+    return layer;
+}
+
+void ScaleT::fillLayer(int index) { Layer(index).fill(ColourOf(kBackgroundColour)); }
 
 void ScaleT::playOnto(int layer, const QPicture& picture) {
     QPainter p(&GraphLayers[layer]);
     p.drawPicture(0, 0, picture);
 }
 
-void ScaleT::combineOnto(int target, int source) { combineOnto(target, GraphLayers[source]); }
+void ScaleT::combineOnto(int target, int source) { combineOnto(target, Layer(source)); }
 
 void ScaleT::combineOnto(int target, const QImage& source) {
-    QPainter p(&GraphLayers[target]);
-    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.drawImage(0, 0, source);
+    // Both are RGB32 images of the drawing area: the raster operation source
+    // AND destination word by word, without a painter's set-up and threads.
+    QImage& layer = GraphLayers[target];
+    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    const int width = std::min(layer.width(), rgb.width());
+    const int height = std::min(layer.height(), rgb.height());
+    for (int row = 0; row < height; ++row) {
+        auto* to = reinterpret_cast<std::uint32_t*>(layer.scanLine(row));
+        const auto* from = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(row));
+        for (int column = 0; column < width; ++column) to[column] &= from[column];
+    }
 }
 
 void ScaleT::SetScales() {

@@ -38,7 +38,11 @@ public:
     ChangeTracking changes;
     PipelineHooks hooks;
 
+    // Layers 0 (the composed picture) and 1 (afterimages) always exist;
+    // the others are made on first use through Layer(), so that a drawing
+    // without implicit functions does not pay for nine area-sized images.
     std::array<QImage, kLayerCount> GraphLayers;
+    QImage& Layer(int index);
     // The recorded pictures: what the current drawing produced for
     // afterimages, and all stored afterimages replayed.  The axes picture is
     // kept as a finished image, and the graph picture is drawn straight onto

@@ -44,7 +44,7 @@ struct Columns {
             yv[k] = e[k] ? plane.y.WtoVE(v[k]) : 0;
             p[k] = plane.y.VEtoVplus(yv[k]);
             out[k] = yv[k] > bottom || yv[k] < 0;
-            x[k] = RoundHalfUp(Extended(i) * factor);
+            x[k] = i * factor;
             marks[k] = continuity.at(i);
         }
     }
