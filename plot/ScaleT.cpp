@@ -46,6 +46,7 @@ ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), p
     hooks.drawAxes = SetAxes;
     hooks.evaluateIntervalEnds = [](ScaleT&) { EvaluateIntervalEnds(); };
     hooks.drawIntervalLines = [](ScaleT& plane, QPainter& layer) { SetVIline(plane, layer, true); };
+    hooks.computeLoci = getLocusValue;
     x.SetRatio();
     y.SetRatio();
     SetXvalue();

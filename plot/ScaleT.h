@@ -9,6 +9,7 @@
 #include "engine/Row.h"
 #include "plot/CfnImage.h"
 #include "plot/ChangeTracking.h"
+#include "plot/Locus.h"
 #include "plot/PipelineHooks.h"
 #include "plot/ScaleSubT.h"
 
@@ -51,6 +52,8 @@ public:
     QImage AxesImage;
     // The coarse region grids of C1..C9.
     CfnImages cfnImages;
+    // The samples of the curve-kind points, per point slot.
+    TLocuses LocusValue;
 
     // The x of every pixel column (shared with the evaluator as its standard row).
     TAValue& Xvalue();
