@@ -34,9 +34,10 @@ FileResult OpenForExport(const ExportRequest& request) {
     return OpenProject(FileNameOf(request.project));
 }
 
+// The project file and, when the project has afterimages, its ".vla" file.
 FileResult SaveProjectAs(const QString& output) {
     TheDocument().ProjectPath = output.chopped(4);
-    return SaveProjectFile();
+    return SaveProject();
 }
 
 AreaSize FittedStoredSize() {

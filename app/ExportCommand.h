@@ -10,7 +10,9 @@ namespace veltar {
 // Opens the project as the program opens it (a stored drawing area beyond
 // 2500 x 1800 is scaled down to fit) and writes `request.output`:
 // - a project file: saved as the program saves it (ProjectPath := OUTPUT
-//   without its extension, so the file written ends in ".vlt");
+//   without its extension, so the file written ends in ".vlt"), with the
+//   afterimages read from the project's ".vla" file written beside it (an
+//   old ".vla" of OUTPUT is deleted when the project has none);
 // - a picture: the drawing area gets `request.size` or the stored size and
 //   the stored ranges of both axes, is drawn, and is written in the format of
 //   its extension (PictureFiles.h).

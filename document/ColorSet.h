@@ -14,6 +14,18 @@ namespace veltar {
 using TPntValue = decltype(DocumentSlots::PntValue);  // 22 computed point values, 1..22
 using TParameter = decltype(DocumentSlots::PrmSlots); // parameter slots -1..14 (index slot + 1)
 
+// A parameter as a frame keeps it: its value and whether it had been
+// computed.  Frames keep no definitions: a whole Tparam (its expression and
+// the expression's constant table) is about 5 KB, which would make a full
+// store of 3001 frames take about 270 MB instead of about 20 MB.
+struct TFrameParam {
+    Extended Value = 1;
+    bool Calced = true;
+};
+using TParameterValues = std::array<TFrameParam, kLastPrm - kFirstPrm + 1>; // slots -1..14 (index slot + 1)
+
+TParameterValues ParameterValuesOf(const TParameter& parameters);
+
 using TyfxColor = std::array<std::int32_t, kYfxCount + 1>;
 using TcfnColor = std::array<std::int32_t, kCfnCount + 1>;
 using TPntColor = std::array<std::int32_t, kPntCount + 1>;
@@ -27,7 +39,7 @@ template <class Colours> Colours WhiteColours() {
 
 struct TColorSet {
     TPntValue pvalue{};
-    TParameter prmdata{};
+    TParameterValues prmdata{};
     std::int32_t ClrColor = kWhite;
     TyfxColor yColor = WhiteColours<TyfxColor>();
     TcfnColor cColor = WhiteColours<TcfnColor>();
@@ -36,6 +48,9 @@ struct TColorSet {
     TsegColor SColor = WhiteColours<TsegColor>();
     TsegColor sDColor = WhiteColours<TsegColor>();
     TsegColor sLColor = WhiteColours<TsegColor>();
+
+    TFrameParam& prm(int slot) { return prmdata[std::size_t(slot - kFirstPrm)]; }
+    const TFrameParam& prm(int slot) const { return prmdata[std::size_t(slot - kFirstPrm)]; }
 };
 
 } // namespace veltar

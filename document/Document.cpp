@@ -1,6 +1,8 @@
 #include "document/Document.h"
 
+#include "document/AfterimageStore.h"
 #include "document/DocumentHooks.h"
+#include "document/HistoryCommands.h"
 #include "document/Palette.h"
 #include "engine/EngineSettings.h"
 
@@ -64,7 +66,7 @@ void CaptureInitialColorSet(Document& d) {
     captured = true;
     d.InitialColorSet = TColorSet{};
     d.InitialColorSet.pvalue = Doc().PntValue;
-    d.InitialColorSet.prmdata = Doc().PrmSlots;
+    d.InitialColorSet.prmdata = ParameterValuesOf(Doc().PrmSlots);
 }
 
 } // namespace
@@ -122,6 +124,10 @@ void ResetDocument() {
     ReCreateTable();
     Hooks().resetDisplay();
     CaptureInitialColorSet(d);
+    // The store takes its capacity from the options applied above.
+    Bpnt().Init();
+    ClearUndo();
+    ClearArea();
 }
 
 } // namespace veltar

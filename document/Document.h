@@ -86,7 +86,8 @@ void ResetObjects();
 // Doc().TableCells and TableColWidth re-created empty with TableRows x TableCols.
 void ReCreateTable();
 // The initialise command: the whole document to a new drawing, with the
-// windows' parts through Hooks().
+// windows' parts through Hooks(); the afterimage store and both histories
+// are emptied.
 void ResetDocument();
 
 } // namespace veltar

@@ -32,8 +32,8 @@ public:
     // Applies the options stored per user over the current ones (called twice
     // by a reset, around the axes' return to their initial state).
     virtual void applyStoredOptions() {}
-    // Clears the afterimage store, gives the axes and the plane their derived
-    // initial state, re-creates the drawing area and places the windows.
+    // Gives the axes and the plane their derived initial state, re-creates
+    // the drawing area and places the windows.
     virtual void resetDisplay() {}
     // Stops any sound that is playing (SetDefault).
     virtual void stopSound() {}
@@ -55,11 +55,28 @@ public:
     // The picture check of the background picture: false when `bytes` are not
     // a readable picture; may re-encode it (then `subtype` becomes "jpeg").
     virtual bool checkPicture(QByteArray& bytes, QString& subtype);
-    // The afterimage file beside the project (`projectPath` without extension).
-    virtual bool saveAfterimages(const QString& projectPath) { return true; }
-    virtual void loadAfterimages(const QString& projectPath) {}
-    // A project has been opened: caption, undo histories, display.
+    // Before the afterimage file is written: adds the frame of the current
+    // drawing to the afterimage store.
+    virtual void recordAfterimage() {}
+    // A project and its afterimages have been read and both histories
+    // cleared: caption, display (the afterimage store has changed).
     virtual void projectOpened() {}
+
+    // --- the histories ---
+    // True while the mouse is held down in the graph window in a drag that is
+    // past its first step: nothing is recorded then.
+    virtual bool dragInProgress() { return false; }
+    // The states of the histories changed: enable the undo, redo, area undo
+    // and area redo commands from UndoRing() and AreaHistory().
+    virtual void historiesChanged() {}
+    // An undo or redo step has read a snapshot into the document: bring the
+    // panels, parameters, colour scheme, background, fonts and drawing area
+    // up to date as after opening a file.
+    virtual void documentRestored() {}
+    // An area undo or redo step has written the document's axes: resize the
+    // graph window when `sizeChanged`, then set the drawing area to the axes'
+    // ranges.
+    virtual void areaRestored(bool sizeChanged) {}
 };
 
 // The hooks in force; the default hooks when none are installed.

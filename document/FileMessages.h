@@ -33,6 +33,7 @@ inline const QString PictureUnreadable = QStringLiteral("画像データの読�
 inline const QString ReadIncomplete = QStringLiteral("読み出しは完了しませんでした");
 inline const QString UnsupportedFormula = QStringLiteral("対応できない数式が含まれています");
 inline const QString UnsupportedScript = QStringLiteral("対応できないスクリプトが含まれています");
+inline const QString AfterimageUnsupported = QStringLiteral("残像データが対応できないバージョンです");
 inline const QString FileMissing = QStringLiteral("ファイルがありません"); // followed by the path
 // "画面サイズは %d×%d から %d×%d までです" with the smallest and largest size.
 QString AreaSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight);
@@ -43,6 +44,7 @@ inline const QString FileTooLarge = QStringLiteral("ファイルが大きすぎ�
 inline const QString LineTooLong = QStringLiteral("長すぎる行があるため読み込めません");
 QString TableSizeLimited(int rows, int cols);    // "表の大きさを %d 行 %d 列に制限しました"
 QString AfterimageCapacityLimited(int capacity); // "残像の保存数を %d に制限しました"
+inline const QString AfterimageTooLarge = QStringLiteral("残像データが大きすぎるため読み込みませんでした");
 inline const QString SaveFailed = QStringLiteral("保存できませんでした"); // followed by a blank and the path
 
 } // namespace filemsg

@@ -1,9 +1,11 @@
 #include "document/ProjectFile.h"
 
+#include "document/AfterimageFile.h"
 #include "document/BackgroundPicture.h"
 #include "document/Document.h"
 #include "document/DocumentHooks.h"
 #include "document/DocumentText.h"
+#include "document/HistoryCommands.h"
 #include "document/TextCodec.h"
 #include "document/TextUtil.h"
 #include "engine/Numeric.h"
@@ -158,10 +160,13 @@ FileResult OpenProject(const QString& fileName) {
     }
     Document& d = TheDocument();
     d.ProjectPath = file.chopped(kProjectExtension.size());
-    const FileResult result = LoadProjectFile();
+    FileResult result = LoadProjectFile();
     if (result.ok) {
         d.DocumentModified = false;
-        Hooks().loadAfterimages(d.ProjectPath);
+        const FileResult afterimages = LoadAfterimageFile(d.ProjectPath);
+        result.messages.insert(result.messages.end(), afterimages.messages.begin(), afterimages.messages.end());
+        ClearUndo();
+        ClearArea();
         Hooks().projectOpened();
     } else {
         d.ProjectPath.clear();
@@ -188,9 +193,8 @@ FileResult SaveProjectFile() {
 FileResult SaveProject() {
     FileResult result = SaveProjectFile();
     if (!result.ok) return result;
-    Hooks().saveAfterimages(TheDocument().ProjectPath);
     TheDocument().DocumentModified = false;
-    return result;
+    return SaveAfterimageFile(TheDocument().ProjectPath);
 }
 
 Extended AreaFitFactor(int width, int height) {

@@ -36,14 +36,17 @@ FileResult LoadProjectData(const QByteArray& bytes, const QString& projectFolder
 // Reads ProjectPath + ".vlt" with LoadProjectData.
 FileResult LoadProjectFile();
 // The common open path: on success the document is the file's and not
-// modified; on failure ProjectPath is cleared and ProjectEncoding is UTF-16LE.
+// modified, the afterimage file beside it has been read (its messages follow
+// the project's; it never makes opening fail) and both histories are empty;
+// on failure ProjectPath is cleared and ProjectEncoding is UTF-16LE.
 // A missing file gives "ファイルがありません" with the path and changes nothing.
 FileResult OpenProject(const QString& fileName);
 // Writes ProjectPath + ".vlt": the document text, then the embedded picture;
 // UTF-8 with a picture, else UTF-16LE.  The file is replaced atomically; on
 // failure the old file stays and the result says so.
 FileResult SaveProjectFile();
-// SaveProjectFile, then the afterimage file; clears DocumentModified on success.
+// SaveProjectFile, then the afterimage file (SaveAfterimageFile); clears
+// DocumentModified when the project file was written.
 FileResult SaveProject();
 
 // The factor by which a loaded project's drawing area is fitted into the

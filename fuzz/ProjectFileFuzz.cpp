@@ -2,8 +2,12 @@
 // the whole loading path (encoding and version checks, the background
 // picture, the document reader, compiling every expression).  A document that
 // was read is written, read back and written again: the two texts must be
-// equal.  Nothing may crash, hang or trip a sanitizer.
+// equal.  Bytes that begin like an afterimage file go to the afterimage
+// reader instead; what it kept is written and read until the bytes settle
+// (the first rewrite may still change: undefined points read back as the
+// initial frame has them).  Nothing may crash, hang or trip a sanitizer.
 
+#include "document/AfterimageFile.h"
 #include "document/Document.h"
 #include "document/DocumentText.h"
 #include "document/ProjectFile.h"
@@ -40,11 +44,25 @@ void CheckRoundTrip() {
     if (second.Lines() != first.Lines()) std::abort();
 }
 
+bool IsAfterimageData(const QByteArray& bytes) {
+    return bytes.startsWith(QByteArray("\x0EVeltar/vla"));
+}
+
+void CheckAfterimageRoundTrip(const QByteArray& bytes) {
+    ReadAfterimageData(bytes);
+    ReadAfterimageData(AfterimageData());
+    const QByteArray settled = AfterimageData();
+    if (!ReadAfterimageData(settled).messages.empty() || AfterimageData() != settled) std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     NewDrawing();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (LoadProjectData(bytes, kNoFolder).ok) CheckRoundTrip();
+    if (IsAfterimageData(bytes))
+        CheckAfterimageRoundTrip(bytes);
+    else if (LoadProjectData(bytes, kNoFolder).ok)
+        CheckRoundTrip();
     return 0;
 }

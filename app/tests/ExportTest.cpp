@@ -3,6 +3,8 @@
 // writes: project files byte for byte, pictures with the programs that read
 // them and by the colour of pixels where the curve passes and where it does not.
 #include "app/tests/ProgramRun.h"
+#include "document/AfterimageFile.h"
+#include "document/AfterimageStore.h"
 #include "ui/tests/GraphProject.h"
 
 #include <QFile>
@@ -252,6 +254,50 @@ TEST_F(ExportTest, ProjectOutputIsWrittenAsTheProgramSavesIt) {
             EXPECT_EQ(Bytes(first + ".vlt"), Bytes(source));
         }
     }
+}
+
+// Afterimages of the graph and of a point moving along it.
+QByteArray GraphAfterimages(const std::string& projectPath) {
+    Bpnt().Init();
+    for (Extended x : {-1.0L, 0.5L, 2.0L}) {
+        TColorSet frame = TheDocument().InitialColorSet;
+        frame.yColor[1] = 0x0000FF;
+        frame.pvalue[1].kind = 1;
+        frame.pvalue[1].pxv = x;
+        frame.pvalue[1].Pyv = x * x / 4;
+        frame.PDcolor[1] = 0xFF0000;
+        Bpnt().AddItem(frame);
+    }
+    const FileResult saved = SaveAfterimageFile(QString::fromStdString(projectPath));
+    return saved.ok ? AfterimageData() : QByteArray();
+}
+
+TEST_F(ExportTest, ProjectOutputCarriesTheAfterimagesAlong) {
+    WriteGraphProject(Path("graph.vlt"), QSize(400, 300));
+    const QByteArray afterimages = GraphAfterimages(Path("graph"));
+    ASSERT_FALSE(afterimages.isEmpty());
+    const ProgramRun run = Export({Path("out.vlt"), Path("graph.vlt")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Bytes(Path("out.vla")), afterimages);
+    // Without afterimages no ".vla" is written, and an old one goes.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Path("graph.vla"))));
+    const ProgramRun again = Export({Path("out.vlt"), Path("graph.vlt")});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("out.vla"))));
+}
+
+TEST_F(ExportTest, ADamagedAfterimageFileIsReportedAndTheProjectStillExported) {
+    WriteGraphProject(Path("graph.vlt"), QSize(400, 300));
+    const QByteArray afterimages = GraphAfterimages(Path("graph"));
+    QFile damaged(QString::fromStdString(Path("graph.vla")));
+    ASSERT_TRUE(damaged.resize(afterimages.size() - 5));
+    const ProgramRun run = Export({Path("out.vlt"), Path("graph.vlt")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("残像データが対応できないバージョンです"), std::string::npos) << run.err;
+    EXPECT_FALSE(Bytes(Path("out.vlt")).isEmpty());
+    // The two frames before the damage are kept (all three have the same size).
+    const qsizetype frameSize = (afterimages.size() - kAfterimageHeaderSize) / 3;
+    EXPECT_EQ(Bytes(Path("out.vla")), afterimages.left(kAfterimageHeaderSize + 2 * frameSize));
 }
 
 TEST_F(ExportTest, FixtureProjectsGivePicturesThatOtherProgramsRead) {

@@ -44,11 +44,8 @@ TEST(ProjectNames, TheProjectFileOfAName) {
 class RecordingFileHooks : public DocumentHooks {
 public:
     QStringList calls;
-    bool saveAfterimages(const QString& path) override {
-        calls << "save " + path;
-        return true;
-    }
-    void loadAfterimages(const QString& path) override { calls << "load " + path; }
+    void recordAfterimage() override { calls << "record"; }
+    void historiesChanged() override { calls << "histories"; }
     void projectOpened() override { calls << "opened"; }
 };
 
@@ -72,7 +69,7 @@ TEST_F(ProjectFiles, OpeningAFileMakesItTheProject) {
     EXPECT_TRUE(result.messages.empty());
     EXPECT_EQ(TheDocument().ProjectPath, PathOf("drawing"));
     EXPECT_FALSE(TheDocument().DocumentModified);
-    EXPECT_EQ(hooks.calls, QStringList({"load " + PathOf("drawing"), "opened"}));
+    EXPECT_EQ(hooks.calls, QStringList({"histories", "histories", "opened"}));
     EXPECT_EQ(Doc().Usr[1].TextType, u"x^2+1");
 }
 
@@ -107,7 +104,7 @@ TEST_F(ProjectFiles, SavingWritesUtf16AndClearsTheModifiedFlag) {
     const FileResult result = SaveProject();
     ASSERT_TRUE(result.ok);
     EXPECT_FALSE(TheDocument().DocumentModified);
-    EXPECT_EQ(hooks.calls, QStringList{"save " + PathOf("saved")});
+    EXPECT_EQ(hooks.calls, QStringList{"record"});
     const QByteArray bytes = ReadFile(PathOf("saved.vlt"));
     EXPECT_TRUE(bytes.startsWith(QByteArray("\xFF\xFEV\0", 4)));
     EXPECT_TRUE(bytes.endsWith(QByteArray("-\0\r\0\n\0", 6)));
