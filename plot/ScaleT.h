@@ -6,6 +6,7 @@
 // the composed picture that the window shows and the exports copy.
 
 #include "document/AxisState.h"
+#include "engine/DocumentSlots.h"
 #include "engine/Row.h"
 #include "plot/CfnImage.h"
 #include "plot/ChangeTracking.h"
@@ -16,6 +17,7 @@
 #include <QPicture>
 
 #include <array>
+#include <vector>
 
 namespace veltar {
 
@@ -47,6 +49,9 @@ public:
     QImage AxesImage;
     // The coarse region grids of C1..C9.
     CfnImages cfnImages;
+    // The current position of each point 1..22 as a constant row (undefined
+    // for points that are not drawn as a position).
+    std::vector<TAValue> pntAValue = std::vector<TAValue>(kPntCount + 1);
 
     // The x of every pixel column (shared with the evaluator as its standard row).
     TAValue& Xvalue();
