@@ -8,6 +8,9 @@
 #include "engine/EvalState.h"
 #include "engine/Evaluator.h"
 #include "engine/NumberText.h"
+#include "engine/References.h"
+#include "plot/PointValues.h"
+#include "plot/ScaleT.h"
 
 #include <istream>
 #include <ostream>
@@ -17,6 +20,8 @@
 namespace veltar {
 
 namespace {
+
+std::u16string PointName(int slot) { return std::u16string(1, PntLetters[slot - 1]); }
 
 struct Inputs {
     Extended x = 0;
@@ -56,6 +61,11 @@ public:
         for (TVeltarfunction* f : {&point.pV, &point.px, &point.Py})
             if (std::string failure = Failure(s.name, CompileText(*f, s.slot, true, -1)); !failure.empty())
                 return failure;
+        std::u16string circular;
+        if (CheckCircular(PointName(s.slot), point.pV, s.slot, &circular)) {
+            point = TPointFunction{};
+            return "--define " + s.name + ": " + TerminalText(circular);
+        }
         return {};
     }
 
@@ -116,6 +126,8 @@ int RunEvalCommand(const CommandLine& line, std::istream& in, std::ostream& out,
         err << "veltar: " << failure << '\n';
         return kExitUsage;
     }
+    // The points in the order of their references, as a drawing computes them.
+    GetPrmPntValue(GraphScale());
     bool allCompiled = true;
     for (const std::u16string& expression : line.expressions) {
         const bool compiled = expression == kStdinExpression ? EvaluateLines(in, inputs, out)

@@ -6,9 +6,12 @@
 #include "engine/Numeric.h"
 #include "engine/Tokens.h"
 #include "plot/Axes.h"
+#include "plot/FigureList.h"
 #include "plot/IntervalOverlay.h"
 #include "plot/LinePrimitives.h"
 #include "plot/PlotState.h"
+#include "plot/PointGraph.h"
+#include "plot/PointValues.h"
 #include "plot/YfxGraph.h"
 
 #include <QPainter>
@@ -47,6 +50,15 @@ ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), p
     hooks.evaluateIntervalEnds = [](ScaleT&) { EvaluateIntervalEnds(); };
     hooks.drawIntervalLines = [](ScaleT& plane, QPainter& layer) { SetVIline(plane, layer, true); };
     hooks.computeLoci = getLocusValue;
+    hooks.computeParametersAndPoints = GetPrmPntValue;
+    hooks.drawFigures = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
+        Segments().SetPvalue(Doc().PntValue);
+        Segments().ShowAll(plane, graph, afterimage, false, false);
+    };
+    hooks.drawPoints = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
+        DrawPntGraph(plane, graph, afterimage, Doc().PntValue, false, false);
+    };
+    hooks.drawPointMarksOnTop = DrawPntGraph2;
     x.SetRatio();
     y.SetRatio();
     SetXvalue();

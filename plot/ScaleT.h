@@ -6,6 +6,7 @@
 // the composed picture that the window shows and the exports copy.
 
 #include "document/AxisState.h"
+#include "engine/DocumentSlots.h"
 #include "engine/Row.h"
 #include "plot/CfnImage.h"
 #include "plot/ChangeTracking.h"
@@ -17,6 +18,7 @@
 #include <QPicture>
 
 #include <array>
+#include <vector>
 
 namespace veltar {
 

@@ -1,0 +1,89 @@
+// A parameter step in a drawing of 22 points and 30 connected figures that
+// all move with the parameter a.
+
+#include "document/Document.h"
+#include "engine/Compiler.h"
+#include "engine/DocumentSlots.h"
+#include "engine/EngineSettings.h"
+#include "engine/EvalState.h"
+#include "engine/Tokens.h"
+#include "plot/FigureList.h"
+#include "plot/PlotState.h"
+#include "plot/ScaleT.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace veltar;
+
+void Compile(TVeltarfunction& f, const std::u16string& text, int mode) {
+    f.TextType = text;
+    CompileText(f, mode, true);
+}
+
+// Points 1..21 on a circle turning with a (some of them circles, one a
+// horizontal line); slot 22 stays the origin.
+void DefinePoints() {
+    for (int slot = 1; slot < kOriginSlot; ++slot) {
+        TPointFunction& p = Doc().Pnt[slot];
+        const std::u16string angle = u"(a+" + std::u16string(1, char16_t(u'0' + slot % 10)) + u"*" +
+                                     std::u16string(1, char16_t(u'0' + slot / 10 + 1)) + u")";
+        const std::u16string position = u"(4cos" + angle + u",3sin" + angle + u")";
+        p.kind = slot % 7 == 0 ? 2 : 1;
+        Compile(p.pV, position, slot);
+        Compile(p.px, u"(" + position + u").x", slot);
+        Compile(p.Py, u"(" + position + u").y", slot);
+        if (p.kind == 2) Compile(p.Pr, u"0.5+a/10", slot);
+    }
+    TPointFunction& line = Doc().Pnt[21];
+    line.kind = 3;
+    Compile(line.Py, u"a/2", 21);
+}
+
+void DefineFigures() {
+    const int types[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    for (int i = 0; i < kSegmentCount; ++i) {
+        Segments().AddItem();
+        Tsegment& s = TheDocument().Segments.Data[i + 1];
+        s.SegType = std::uint8_t(types[i % 12]);
+        const int count = SegPieceCount(s.SegType) == 5 ? 4 : SegPieceCount(s.SegType);
+        for (int v = 0; v < count; ++v) s.vertex[v] = std::uint8_t(1 + (i + v * 3) % 20);
+        if (s.SegType == 5 || s.SegType == 7 || s.SegType == 8 || s.SegType == 10) s.DcolorNo = 0x80FF80;
+        s.LabelPos = 3;
+        s.Caption = u"s";
+    }
+}
+
+void Setup() {
+    ResetEngineSettings();
+    ResetEvalState();
+    ResetDocument();
+    ResetPlotState();
+    ResetGraphScale();
+    Segments().Init();
+    DefinePoints();
+    DefineFigures();
+    ScaleT& plane = GraphScale();
+    plane.SetViewSize(1280, 800);
+    plane.SetArea(-8, -5, 8, 5, false);
+    plane.changes.ObjectsChanged = true;
+    plane.SetScales();
+}
+
+void FigureParameterStep(benchmark::State& state) {
+    Setup();
+    ScaleT& plane = GraphScale();
+    for (auto _ : state) {
+        Doc().Prm(1).Value += 0.01L;
+        plane.changes.ObjectsChanged = true;
+        plane.changes.MarkChanged(tk::ParamA);
+        plane.SetScales();
+    }
+}
+
+BENCHMARK(FigureParameterStep)->Unit(benchmark::kMillisecond);
+
+} // namespace

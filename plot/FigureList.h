@@ -1,0 +1,88 @@
+#pragma once
+// The connected figures of the drawing (TheDocument().Segments): keeping the
+// packed list consistent, building each figure's view geometry from the
+// current point values, drawing it on the graph and afterimage canvases, and
+// hit-testing it for the graph window.  One instance, Segments().
+
+#include "document/ColorSet.h"
+#include "document/FileMessages.h"
+#include "document/Segments.h"
+
+#include <QPainter>
+#include <QPoint>
+
+#include <array>
+#include <vector>
+
+namespace veltar {
+
+class ScaleT;
+
+inline constexpr std::uint8_t VertexXAxis = kXAxisCode;
+inline constexpr std::uint8_t VertexYAxis = kYAxisCode;
+
+// Integer view points of the pieces (two per piece) and the unclipped view
+// positions of the vertices (a closed polygon of 22 vertices needs 23).
+using TDrawPoints = std::array<QPoint, 45>;
+using TDrawPointsE = std::array<TpointE, kVertexCodes + 1>;
+
+inline const QString kNoMoreFigures = QStringLiteral("これ以上，線分を追加することはできません");
+
+class TSegments {
+public:
+    // A private copy of the point values used for every vertex position.
+    TPntValue SPvalue{};
+    // The interior and caption colours each figure left in the current
+    // afterimage frame (white: nothing); the line colours are the document's
+    // SegColor.
+    TsegColor SegInteriorColor{};
+    TsegColor SegCaptionColor{};
+
+    TSegments();
+
+    void Init();
+    // Appends a figure in the default style; at capacity nothing is added and
+    // the result carries the message to show.
+    FileResult AddItem();
+    int lastSegmentNo() const;
+    Tsegment SItem(int ItemNo) const;
+    // Stores the figure, marks the drawing changed and redraws.
+    void SetItem(ScaleT& plane, int ItemNo, const Tsegment& Seg);
+    // Removes figure ItemNo and shifts the later ones down.
+    void DeleteItem(int ItemNo);
+    void DeleteItemPlus(ScaleT& plane, int ItemNo);
+    // Deletes every figure that has point PointNo as a vertex.
+    void DeleteFiguresOf(int PointNo);
+    void cleanupItem();
+    int pos(int PointNo) const;
+    void ExchangePoint(int PNo1, int Pno2);
+    // World position of a vertex code; false for a code that is no vertex.
+    bool getPos(int Pntno, Extended& x, Extended& y) const;
+    bool GetEndPointPos(ScaleT& plane, int ItemNo, int& DrawPointCount, TDrawPoints& PntPos,
+                        TDrawPointsE& pntposE, Extended& rr) const;
+    void Show(ScaleT& plane, QPainter& canvas, int ItemNo, bool NowOn, bool PaintQ, bool XorON, bool AImageOn,
+              bool draggableview);
+    void ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AImageOn, bool AimageOnly);
+    void BShowAll(ScaleT& plane, QPainter& afterimage);
+    void SetPvalue(const TPntValue& Pv) { SPvalue = Pv; }
+    // Samples Bézier pieces (cubic at most) through world control points into view points, 60 per piece.
+    static void getBezieCurvepos(ScaleT& plane, const std::vector<TpointE>& Allpoints,
+                                 std::vector<QPoint>& Bzpoints);
+    void getBezieCurveposSeg(ScaleT& plane, std::vector<QPoint>& Bzpoints, int ItemNo) const;
+    bool ExistOn(ScaleT& plane, int ItemNo, int sx, int sy) const;
+    int ExistOnNo(ScaleT& plane, int sx, int sy) const;
+    int ExistOnDragNo(ScaleT& plane, int sx, int sy) const;
+    bool Dragable(int ItemNo) const;
+
+private:
+    bool xLike(int code) const;
+    bool yLike(int code) const;
+    bool drawable(ScaleT& plane, const Tsegment& s) const;
+};
+
+TSegments& Segments();
+
+// The vertex count class of a figure type: 0 none, 2, 3, 4 or 5 ("many").
+int SegPieceCount(int type);
+
+} // namespace veltar

@@ -1,0 +1,24 @@
+#pragma once
+// Drawing the points: marks, circles, horizontal and vertical lines and
+// strips with their interiors, the draggable highlight, the afterimage copies
+// in lightened colours, and the captions.
+
+#include "document/ColorSet.h"
+
+#include <QPainter>
+
+namespace veltar {
+
+class ScaleT;
+
+// Draws every visible, defined point of `values` (slot order) on the graph
+// canvas (unless AimageOnly) and, for those whose afterimage flags are set or
+// with AImageOn, on the afterimage canvas in colours lightened by
+// AfterImageColorNo / 4.
+void DrawPntGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& values,
+                  bool AImageOn, bool AimageOnly);
+// The hollow marks once more, opaque white inside, on top of everything
+// (after the implicit functions' layer): hollow points stay white inside.
+void DrawPntGraph2(ScaleT& plane, QPainter& canvas);
+
+} // namespace veltar

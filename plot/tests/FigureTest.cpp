@@ -1,0 +1,249 @@
+// Connected figures: every type drawn and hit, the list kept consistent, the
+// vertex rules of the figure dialog.
+
+#include "PlotFixture.h"
+
+#include "plot/FigureList.h"
+#include "plot/FigureVertexLetters.h"
+
+namespace veltar::testing {
+namespace {
+
+constexpr int kP = 1, kQ = 2, kR = 3, kS = 4, kT = 5, kU = 6, kV = 7;
+
+class FigureTest : public PlotTest {
+protected:
+    void SetUp() override {
+        PlotTest::SetUp();
+        Segments().Init();
+        Plane(200, 200, -2, 2, -2, 2); // 50 px per unit; (0, 0) at pixel (100, 100)
+        const std::pair<int, const char16_t*> points[] = {{kP, u"(-1,0)"}, {kQ, u"(1,0)"},   {kR, u"(0,1)"},
+                                                          {kS, u"(0,0)"},  {kT, u"(-1,-1)"}, {kU, u"(1,1)"},
+                                                          {kV, u"(1,-1)"}};
+        for (auto [slot, text] : points) {
+            TPointFunction& p = Doc().Pnt[slot];
+            p.kind = 1;
+            p.pV.TextType = text;
+            ASSERT_TRUE(CompileText(p.pV, slot, true).ok);
+            p.PColorNo = kWhite;
+            p.LabelPos = 0;
+        }
+        Compute();
+    }
+    static void Compute() {
+        ScaleT& plane = GraphScale();
+        plane.changes.ObjectsChanged = true;
+        plane.hooks.computeParametersAndPoints(plane);
+        Segments().SetPvalue(Doc().PntValue);
+    }
+    static int Add(int type, const std::vector<int>& vertices, std::int32_t interior = kWhite) {
+        EXPECT_TRUE(Segments().AddItem().ok);
+        const int item = Segments().lastSegmentNo();
+        Tsegment s = Segments().SItem(item);
+        s.SegType = std::uint8_t(type);
+        int i = 0;
+        for (int v : vertices) s.vertex[i++] = std::uint8_t(v);
+        s.Colorno = 0;
+        s.Lwidth = 1;
+        s.DcolorNo = interior;
+        TheDocument().Segments.Data[item] = s;
+        return item;
+    }
+    static bool DarkNear(const QImage& image, QPoint p) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (Dark(image, p.x() + dx, p.y() + dy)) return true;
+        return false;
+    }
+};
+
+struct FigureRow {
+    const char* name;
+    int type;
+    std::vector<int> vertices;
+    QPoint on;  // drawn and hit here
+    QPoint off; // neither drawn nor hit here
+};
+
+class FigureTypeTest : public FigureTest, public ::testing::WithParamInterface<FigureRow> {};
+
+TEST_P(FigureTypeTest, IsDrawnAndHit) {
+    const FigureRow& row = GetParam();
+    const int item = Add(row.type, row.vertices, 0xFF0000);
+    ScaleT& plane = GraphScale();
+    plane.changes.ObjectsChanged = true;
+    plane.SetScales();
+    const QImage& image = plane.GraphLayers[0];
+    EXPECT_TRUE(DarkNear(image, row.on));
+    EXPECT_FALSE(DarkNear(image, row.off));
+    EXPECT_TRUE(Segments().ExistOn(plane, item, row.on.x(), row.on.y()));
+    EXPECT_FALSE(Segments().ExistOn(plane, item, row.off.x(), row.off.y()));
+    EXPECT_EQ(Segments().ExistOnNo(plane, row.on.x(), row.on.y()), item);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, FigureTypeTest,
+                         ::testing::Values(FigureRow{"Segment", 1, {kP, kQ}, {100, 100}, {100, 170}},
+                                           FigureRow{"Line", 2, {kP, kQ}, {5, 100}, {100, 170}},
+                                           FigureRow{"Ray", 9, {kP, kQ}, {195, 100}, {100, 170}},
+                                           FigureRow{"Arrow", 3, {kP, kQ}, {145, 100}, {100, 170}},
+                                           FigureRow{"Rectangle", 5, {kT, kU}, {100, 100}, {10, 10}},
+                                           FigureRow{"Polyline", 6, {kP, kR, kQ}, {75, 75}, {100, 170}},
+                                           FigureRow{"Polygon", 7, {kT, kV, kR}, {100, 150}, {10, 10}},
+                                           FigureRow{"Angle", 8, {kQ, kS, kR}, {128, 72}, {100, 170}},
+                                           FigureRow{"Arc", 10, {kQ, kS, kR}, {135, 65}, {100, 170}},
+                                           FigureRow{"BracketArc", 11, {kP, kQ}, {100, 85}, {100, 170}},
+                                           FigureRow{"Bezier", 12, {kP, kR, kQ}, {100, 75}, {100, 170}},
+                                           FigureRow{"RightAngle", 13, {kQ, kS, kR}, {120, 90}, {100, 170}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FigureTest, InteriorsAreFilled) {
+    Add(7, {kT, kV, kR}, 0xFF0000);
+    ScaleT& plane = GraphScale();
+    plane.changes.ObjectsChanged = true;
+    plane.SetScales();
+    EXPECT_EQ(plane.GraphLayers[0].pixel(100, 125), qRgb(0, 0, 255)) << "inside the triangle";
+    EXPECT_EQ(plane.GraphLayers[0].pixel(60, 60), qRgb(255, 255, 255));
+}
+
+TEST_F(FigureTest, SegmentToAnAxisOrALineEndsAtTheFoot) {
+    const int toAxis = Add(1, {kU, VertexXAxis});
+    Doc().Pnt[kR].kind = 3; // a horizontal line y = 3
+    Doc().Pnt[kR].Py.TextType = u"3";
+    ASSERT_TRUE(CompileText(Doc().Pnt[kR].Py, kR, true).ok);
+    Compute();
+    const int toLine = Add(1, {kU, kR});
+    int count = 0;
+    TDrawPoints p;
+    TDrawPointsE e;
+    Extended rr;
+    ScaleT& plane = GraphScale();
+    ASSERT_TRUE(Segments().GetEndPointPos(plane, toAxis, count, p, e, rr));
+    EXPECT_EQ(p[1], QPoint(150, 100)) << "(U.x, 0)";
+    ASSERT_TRUE(Segments().GetEndPointPos(plane, toLine, count, p, e, rr));
+    EXPECT_EQ(p[1], QPoint(150, -50)) << "(U.x, 3)";
+    EXPECT_NEAR(double(rr), 2, 1e-9) << "from U to its foot on the line";
+}
+
+TEST_F(FigureTest, BezierIsSampledInCubicPieces) {
+    std::vector<TpointE> seven(7), five(5);
+    std::vector<QPoint> samples;
+    TSegments::getBezieCurvepos(GraphScale(), seven, samples);
+    EXPECT_EQ(samples.size(), 120u);
+    samples.clear();
+    five = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {-1, -1}};
+    TSegments::getBezieCurvepos(GraphScale(), five, samples);
+    ASSERT_EQ(samples.size(), 120u);
+    EXPECT_EQ(samples[59], QPoint(150, 100)) << "the first piece ends at the fourth point";
+    EXPECT_EQ(samples[119], QPoint(50, 150));
+}
+
+TEST_F(FigureTest, DeletingAndExchangingKeepTheListConsistent) {
+    Add(1, {kP, kQ});
+    const int second = Add(1, {kQ, kR});
+    Add(6, {kR, kS, kP});
+    TheDocument().Segments.Data[second].Caption = u"QR";
+    TheDocument().SegColor[3] = 0x123456;
+    EXPECT_EQ(Segments().pos(kP), 3);
+    Segments().ExchangePoint(kQ, kT);
+    EXPECT_EQ(Segments().SItem(second).vertex[0], kT);
+    EXPECT_EQ(Segments().SItem(second).Caption, u"TR");
+    EXPECT_EQ(Segments().SItem(1).vertex[1], kT);
+    Segments().DeleteItem(1);
+    EXPECT_EQ(Segments().lastSegmentNo(), 2);
+    EXPECT_EQ(Segments().SItem(1).Caption, u"TR");
+    EXPECT_EQ(TheDocument().SegColor[2], 0x123456) << "afterimage colours shift with their figures";
+    EXPECT_EQ(TheDocument().SegColor[3], kWhite);
+    Segments().DeleteFiguresOf(kR);
+    EXPECT_EQ(Segments().lastSegmentNo(), 0);
+    Add(1, {kP});
+    Add(1, {kP, kQ});
+    Segments().cleanupItem();
+    EXPECT_EQ(Segments().lastSegmentNo(), 1);
+    EXPECT_EQ(Segments().SItem(1).vertex[1], kQ);
+}
+
+TEST_F(FigureTest, TheThirtyFirstFigureIsRefused) {
+    for (int i = 0; i < kSegmentCount; ++i) ASSERT_TRUE(Segments().AddItem().ok);
+    const FileResult refused = Segments().AddItem();
+    EXPECT_FALSE(refused.ok);
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_EQ(refused.messages[0].text, kNoMoreFigures);
+    EXPECT_EQ(Segments().lastSegmentNo(), kSegmentCount);
+}
+
+TEST_F(FigureTest, FiguresWithTheOriginOrAnAxisAreNotDraggable) {
+    const int plain = Add(1, {kP, kQ});
+    const int origin = Add(1, {kP, kOriginSlot});
+    const int axis = Add(1, {kP, VertexYAxis});
+    EXPECT_TRUE(Segments().Dragable(plain));
+    EXPECT_FALSE(Segments().Dragable(origin));
+    EXPECT_FALSE(Segments().Dragable(axis));
+}
+
+TEST_F(FigureTest, OverlappingFiguresHitTheHigherNumber) {
+    Add(1, {kP, kQ});
+    const int upper = Add(2, {kP, kQ});
+    EXPECT_EQ(Segments().ExistOnNo(GraphScale(), 100, 100), upper);
+}
+
+struct LetterRow {
+    const char* name;
+    int type;
+    const char16_t* typed;
+    const char16_t* kept;
+    int fittedType;
+};
+
+class VertexLetterTest : public FigureTest, public ::testing::WithParamInterface<LetterRow> {};
+
+TEST_P(VertexLetterTest, Filter) {
+    Doc().Pnt[kR].kind = 3; // R is a horizontal line
+    int caret = int(std::u16string(GetParam().typed).size());
+    const std::u16string kept = checkLetters(GetParam().typed, GetParam().type, caret);
+    EXPECT_EQ(kept, GetParam().kept);
+    EXPECT_EQ(caret, int(kept.size()));
+    EXPECT_EQ(FitSegTypeToVertices(GetParam().type, int(kept.size())), GetParam().fittedType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, VertexLetterTest,
+                         ::testing::Values(LetterRow{"RepeatedLast", 1, u"PP", u"P", 1},
+                                           LetterRow{"LowerCaseAndAxis", 1, u"px", u"px", 1},
+                                           LetterRow{"UndefinedPoint", 1, u"PZQ", u"PQ", 1},
+                                           LetterRow{"NoAxisInPolygon", 7, u"PxQS", u"PQS", 7},
+                                           LetterRow{"NoLineInPolygon", 7, u"PRQS", u"PQS", 7},
+                                           LetterRow{"AngleWithFourBecomesPolyline", 8, u"PQST", u"PQST", 6},
+                                           LetterRow{"SegmentWithThree", 1, u"PQS", u"PQS", 6},
+                                           LetterRow{"AngleWithTwo", 8, u"PQ", u"PQ", 1},
+                                           LetterRow{"Empty", 6, u"", u"", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ConfirmRow {
+    const char* name;
+    int type;
+    const char16_t* letters;
+    bool deletes;
+    std::u16string message;
+};
+
+class ConfirmTest : public FigureTest, public ::testing::WithParamInterface<ConfirmRow> {};
+
+TEST_P(ConfirmTest, Confirm) {
+    Doc().Pnt[kR].kind = 3;
+    const VertexConfirmation c = ConfirmVertices(GetParam().letters, GetParam().type);
+    EXPECT_EQ(c.deleteFigure, GetParam().deletes);
+    EXPECT_EQ(c.message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ConfirmTest,
+                         ::testing::Values(ConfirmRow{"Segment", 1, u"PQ", false, u""},
+                                           ConfirmRow{"OnlyFirstTwoForSegments", 1, u"PQZ", false, u""},
+                                           ConfirmRow{"TypeZeroDeletes", 0, u"PQ", true, u""},
+                                           ConfirmRow{"OneLetterDeletes", 1, u"P", true, u""},
+                                           ConfirmRow{"UnknownLetter", 1, u"PZ", false, kInvalidVertex},
+                                           ConfirmRow{"AxisInPolygon", 7, u"PQx", false, kNoAxisInPolygon},
+                                           ConfirmRow{"LineInAngle", 8, u"PQR", false, kNoAxisInPolygon},
+                                           ConfirmRow{"AxisTwice", 6, u"xPx", false, kInvalidVertex}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace veltar::testing
