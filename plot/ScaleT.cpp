@@ -6,6 +6,7 @@
 #include "engine/Numeric.h"
 #include "engine/Tokens.h"
 #include "plot/Axes.h"
+#include "plot/CfnGraph.h"
 #include "plot/IntervalOverlay.h"
 #include "plot/LinePrimitives.h"
 #include "plot/PlotState.h"
@@ -44,6 +45,14 @@ ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), p
     hooks.drawAxes = SetAxes;
     hooks.evaluateIntervalEnds = [](ScaleT&) { EvaluateIntervalEnds(); };
     hooks.drawIntervalLines = [](ScaleT& plane, QPainter& layer) { SetVIline(plane, layer, true); };
+    hooks.drawImplicitFunctions = [](ScaleT& plane, QPainter& afterimage) {
+        DrawCfnGraph(plane, afterimage, false, false);
+    };
+    hooks.drawImplicitFunctionsOnto = [](ScaleT& plane, QPainter& canvas) {
+        QPicture unused;
+        QPainter afterimage(&unused);
+        printCfnGraph(plane, canvas, afterimage, false, false);
+    };
     x.SetRatio();
     y.SetRatio();
     SetXvalue();
