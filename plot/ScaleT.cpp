@@ -7,6 +7,7 @@
 #include "engine/Tokens.h"
 #include "plot/Axes.h"
 #include "plot/FigureList.h"
+#include "plot/CfnGraph.h"
 #include "plot/IntervalOverlay.h"
 #include "plot/LinePrimitives.h"
 #include "plot/PlotState.h"
@@ -43,6 +44,19 @@ void CallIf(const std::function<void(ScaleT&)>& hook, ScaleT& plane) {
 
 }  // namespace
 
+void CombineAnd(QImage& target, const QImage& source) {
+    // Both are RGB32 images of the drawing area: the raster operation source
+    // AND destination word by word, without a painter's set-up and threads.
+    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    const int width = std::min(target.width(), rgb.width());
+    const int height = std::min(target.height(), rgb.height());
+    for (int row = 0; row < height; ++row) {
+        auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(row));
+        const auto* from = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(row));
+        for (int column = 0; column < width; ++column) to[column] &= from[column];
+    }
+}
+
 ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), plane(TheDocument().plane) {
     x.onMappingChanged = [this] { changes.MarkAreaChanged(); };
     // The steps of the pipeline that the plane draws itself.
@@ -59,6 +73,14 @@ ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), p
         DrawPntGraph(plane, graph, afterimage, Doc().PntValue, false, false);
     };
     hooks.drawPointMarksOnTop = DrawPntGraph2;
+    hooks.drawImplicitFunctions = [](ScaleT& plane, QPainter& afterimage) {
+        DrawCfnGraph(plane, afterimage, false, false);
+    };
+    hooks.drawImplicitFunctionsOnto = [](ScaleT& plane, QPainter& canvas) {
+        QPicture unused;
+        QPainter afterimage(&unused);
+        printCfnGraph(plane, canvas, afterimage, false, false);
+    };
     x.SetRatio();
     y.SetRatio();
     SetXvalue();
@@ -183,19 +205,7 @@ void ScaleT::playOnto(int layer, const QPicture& picture) {
 
 void ScaleT::combineOnto(int target, int source) { combineOnto(target, Layer(source)); }
 
-void ScaleT::combineOnto(int target, const QImage& source) {
-    // Both are RGB32 images of the drawing area: the raster operation source
-    // AND destination word by word, without a painter's set-up and threads.
-    QImage& layer = GraphLayers[target];
-    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
-    const int width = std::min(layer.width(), rgb.width());
-    const int height = std::min(layer.height(), rgb.height());
-    for (int row = 0; row < height; ++row) {
-        auto* to = reinterpret_cast<std::uint32_t*>(layer.scanLine(row));
-        const auto* from = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(row));
-        for (int column = 0; column < width; ++column) to[column] &= from[column];
-    }
-}
+void ScaleT::combineOnto(int target, const QImage& source) { CombineAnd(GraphLayers[std::size_t(target)], source); }
 
 void ScaleT::SetScales() {
     SetAimage();

@@ -101,6 +101,9 @@ private:
     int drawCount_ = 0;
 };
 
+// The layer copy mode: target := target AND source (both RGB32 of one size).
+void CombineAnd(QImage& target, const QImage& source);
+
 ScaleT& GraphScale();
 // A new plane on the document's current axes (tests and a new document).
 void ResetGraphScale();

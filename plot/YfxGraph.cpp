@@ -219,6 +219,18 @@ void YfxHosei(ScaleT& plane, const TVeltarfunction& func, TAValue& row) {
     }
 }
 
+void DrawYfxRow(ScaleT& plane, const TAValue& row, const TAContinue& marks, QPainter& graph, QPainter& afterimage,
+                bool aiOn, bool aiOnly, int pixelWidth) {
+    const Columns columns(plane, row, marks);
+    const double radius = RoundHalfUp((7.0 * pixelWidth / 10 + 1) * 2 * Plot().ResolutionFactor) / 2.0;
+    RowDrawer drawer(plane, columns, &graph, &afterimage, aiOn, aiOnly, radius);
+    switch (TheDocument().options.DrawMode) {
+    case 3: DrawPlotted(columns, drawer); break;
+    case 2: DrawConnected(columns, drawer); break;
+    default: DrawAutomatic(columns, drawer); break;
+    }
+}
+
 void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AimageOnly, bool AImageOn) {
     Document& document = TheDocument();
     const DocumentOptions& options = document.options;
@@ -231,20 +243,13 @@ void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool Aim
         if (!AimageOnly) document.YfxColor[k] = toAfterimage ? g.Colorno : kWhiteBgr;
         if (!shown) continue;
         const TyfxValue& stored = plane.YfxValue(k);
-        const Columns columns(plane, stored.values, stored.marks);
         const int pixelWidth = PixelWidth(g.Lwidth, scale);
         const int width = RoundHalfUp(Extended(pixelWidth) * factor);
         const int style = LineStyleToPen(g.Lstyle);
         SetPens(afterimage, toAfterimage ? LightenColour(g.Colorno, options.AfterImageColorNo / 4.0) : kWhiteBgr,
                 width, style);
         if (!AimageOnly) SetPens(graph, g.Colorno, width, style);
-        const double radius = RoundHalfUp((7.0 * pixelWidth / 10 + 1) * 2 * factor) / 2.0;
-        RowDrawer drawer(plane, columns, &graph, &afterimage, toAfterimage, AimageOnly, radius);
-        switch (options.DrawMode) {
-        case 3: DrawPlotted(columns, drawer); break;
-        case 2: DrawConnected(columns, drawer); break;
-        default: DrawAutomatic(columns, drawer); break;
-        }
+        DrawYfxRow(plane, stored.values, stored.marks, graph, afterimage, toAfterimage, AimageOnly, pixelWidth);
         ResetPens(afterimage);
         if (!AimageOnly) ResetPens(graph);
     }
