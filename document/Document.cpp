@@ -46,10 +46,8 @@ void ClearNotes(Document& d) {
 
 void ClearFiguresAndColours(Document& d) {
     d.Segments = TSegmentData{};
-    d.YfxColor = WhiteColours<TyfxColor>();
-    d.CfnColor = WhiteColours<TcfnColor>();
-    d.PntColor = WhiteColours<TPntColor>();
-    d.SegColor = WhiteColours<TsegColor>();
+    d.CurrentColorSet = TColorSet{};
+    d.AfterimageBaseSet = TColorSet{};
 }
 
 void ResetAxes(Document& d) {

@@ -34,10 +34,15 @@ struct Document {
     TFigureStyle DefaultFigureStyle = kDefaultFigureStyle;
 
     TSegmentData Segments;
-    TyfxColor YfxColor = WhiteColours<TyfxColor>();
-    TcfnColor CfnColor = WhiteColours<TcfnColor>();
-    TPntColor PntColor = WhiteColours<TPntColor>();
-    TsegColor SegColor = WhiteColours<TsegColor>();
+    // The afterimage frame being drawn: its colour arrays are reset and
+    // filled by every drawing with the colour each object left on the
+    // afterimage canvas.  (Its point values and parameters are not used: the
+    // current ones live in Doc().)
+    TColorSet CurrentColorSet;
+    // The point values and parameters as they were before the last
+    // recomputation, with the colours of that drawing: the frame recorded
+    // before the next drawing, and the start of moving points' traces.
+    TColorSet AfterimageBaseSet;
     TColorSet InitialColorSet; // taken at the first reset
 
     // The table's size; Doc().TableCells is created with it.

@@ -284,10 +284,10 @@ void TSegments::Show(ScaleT& plane, QPainter& canvas, int ItemNo, bool NowOn, bo
 
 void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AImageOn,
                         bool AimageOnly) {
-    TsegColor& lines = TheDocument().SegColor;
-    lines.fill(kWhite);
-    SegInteriorColor.fill(kWhite);
-    SegCaptionColor.fill(kWhite);
+    TColorSet& colours = TheDocument().CurrentColorSet;
+    colours.SColor.fill(kWhite);
+    colours.sDColor.fill(kWhite);
+    colours.sLColor.fill(kWhite);
     const DocumentOptions& options = TheDocument().options;
     for (int item = 1; item <= lastSegmentNo(); ++item) {
         const Tsegment s = SItem(item);
@@ -300,8 +300,8 @@ void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, bo
         if (!a && !b) continue;
         Show(plane, afterimage, item, false, options.AimgOfArea, false, AImageOn, false);
         if (AimageOnly) continue;
-        if (a) lines[item] = s.Colorno, SegInteriorColor[item] = s.DcolorNo;
-        if (b) SegCaptionColor[item] = 0;
+        if (a) colours.SColor[item] = s.Colorno, colours.sDColor[item] = s.DcolorNo;
+        if (b) colours.sLColor[item] = 0;
     }
 }
 

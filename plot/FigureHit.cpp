@@ -12,10 +12,6 @@
 namespace veltar {
 namespace {
 
-int NearDistance() {
-    return RoundHalfUp(24 * Screen().ScreenScale);
-}
-
 int Sign(int v) {
     return (v > 0) - (v < 0);
 }

@@ -1,7 +1,9 @@
 #include "plot/FigureList.h"
 
+#include "document/AfterimageStore.h"
 #include "document/Document.h"
 #include "document/DocumentHooks.h"
+#include "document/HistoryCommands.h"
 #include "engine/DocumentSlots.h"
 #include "plot/ScaleT.h"
 
@@ -21,11 +23,6 @@ void RemoveColour(TsegColor& colours, int item, int count) {
 }
 
 } // namespace
-
-TSegments::TSegments() {
-    SegInteriorColor.fill(kWhite);
-    SegCaptionColor.fill(kWhite);
-}
 
 void TSegments::Init() {
     Data().lastno = 0;
@@ -58,6 +55,7 @@ void TSegments::SetItem(ScaleT& plane, int ItemNo, const Tsegment& Seg) {
     plane.changes.VisibilityChanged = true;
     plane.changes.ObjectsChanged = true;
     plane.SetScales();
+    PushUndo();
 }
 
 void TSegments::DeleteItem(int ItemNo) {
@@ -66,13 +64,16 @@ void TSegments::DeleteItem(int ItemNo) {
     if (ItemNo < 1 || ItemNo > count) return;
     for (int i = ItemNo; i < count; ++i) d.Data[i] = d.Data[i + 1];
     d.Data[count] = Tsegment{};
-    RemoveColour(TheDocument().SegColor, ItemNo, count);
-    RemoveColour(SegInteriorColor, ItemNo, count);
-    RemoveColour(SegCaptionColor, ItemNo, count);
+    TColorSet& colours = TheDocument().CurrentColorSet;
+    RemoveColour(colours.SColor, ItemNo, count);
+    RemoveColour(colours.sDColor, ItemNo, count);
+    RemoveColour(colours.sLColor, ItemNo, count);
     d.lastno = count - 1;
+    if (Bpnt().ClearSeg(ItemNo)) GraphScale().changes.AfterimagesChanged = true;
 }
 
 void TSegments::DeleteItemPlus(ScaleT& plane, int ItemNo) {
+    PushUndo();
     DeleteItem(ItemNo);
     plane.changes.ObjectsChanged = true;
     plane.changes.VisibilityChanged = true;

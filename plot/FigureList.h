@@ -32,13 +32,6 @@ class TSegments {
 public:
     // A private copy of the point values used for every vertex position.
     TPntValue SPvalue{};
-    // The interior and caption colours each figure left in the current
-    // afterimage frame (white: nothing); the line colours are the document's
-    // SegColor.
-    TsegColor SegInteriorColor{};
-    TsegColor SegCaptionColor{};
-
-    TSegments();
 
     void Init();
     // Appends a figure in the default style; at capacity nothing is added and

@@ -50,7 +50,9 @@ struct PointDrawing {
     }
 };
 
-void Mark(QPainter& canvas, QPointF at, double radius, bool filled, std::int32_t colour, bool highlighted) {
+} // namespace
+
+void DrawPointMark(QPainter& canvas, QPointF at, double radius, bool filled, std::int32_t colour, bool highlighted) {
     if (colour == kWhiteBgr) return;
     if (highlighted) {
         const std::int32_t light = LightenColour(colour, kHighlight);
@@ -64,13 +66,15 @@ void Mark(QPainter& canvas, QPointF at, double radius, bool filled, std::int32_t
     canvas.drawEllipse(at, radius, radius);
 }
 
+namespace {
+
 void DrawMarks(const PointDrawing& d, QPainter& graph, QPainter& afterimage, bool AImageOn, bool AimageOnly) {
     const bool filled = d.v.PStyle == 0 || d.v.kind == 2;
     const double radius = d.markRadius();
     if (!AimageOnly)
-        Mark(graph, d.at, radius, filled, d.v.PColorNo, d.draggable && TheDocument().options.DraggableView);
+        DrawPointMark(graph, d.at, radius, filled, d.v.PColorNo, d.draggable && TheDocument().options.DraggableView);
     if ((AImageOn || d.v.PAImage) && d.v.PColorNo != kWhiteBgr)
-        Mark(afterimage, d.at, radius, filled, AfterimageColour(d.v.PColorNo), false);
+        DrawPointMark(afterimage, d.at, radius, filled, AfterimageColour(d.v.PColorNo), false);
 }
 
 void CircleOutline(const PointDrawing& d, QPainter& canvas, const QPen& pen, double rx, double ry) {

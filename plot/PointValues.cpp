@@ -16,6 +16,13 @@
 namespace veltar {
 namespace {
 
+// A point leaves afterimages only while it is visible.
+void CopyAfterimageFlags(const TPointFunction& p, TPointValue& v) {
+    v.PAImage = p.PAImage && p.visible;
+    v.RAImage = p.RAImage && p.visible;
+    v.LabelAimage = p.LabelAimage && p.visible;
+}
+
 constexpr Extended kMissingCoordinate = 8;
 
 // A definition made of numbers and arithmetic only.
@@ -55,9 +62,7 @@ void ResetPointValue(const ScaleT& plane, int slot) {
     v.Lstyle = p.Lstyle;
     v.LabelPos = p.LabelPos;
     v.Lwidth = !p.visible || (!plane.changes.PointsOnlyChanged && p.Lwidth != 0) ? 255 : p.Lwidth;
-    v.PAImage = p.PAImage && p.visible;
-    v.RAImage = p.RAImage && p.visible;
-    v.LabelAimage = p.LabelAimage && p.visible;
+    CopyAfterimageFlags(p, v);
     Doc().PntValue[slot] = v;
 }
 
@@ -218,6 +223,11 @@ void GetPrmPntValue(ScaleT& plane) {
         computed[e.SubIndex] = Doc().PntValue[e.SubIndex];
     }
     Doc().PntValue = computed;
+}
+
+void RefreshPointAfterimageFlags() {
+    for (int slot = 1; slot <= kPntCount; ++slot)
+        CopyAfterimageFlags(Doc().Pnt[std::size_t(slot)], Doc().PntValue[std::size_t(slot)]);
 }
 
 } // namespace veltar

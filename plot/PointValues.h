@@ -45,6 +45,9 @@ std::vector<TPrmPnt> BuildPrmPntList(const ScaleT& plane);
 // Computes every parameter defined by an expression and every point into
 // Doc().PntValue (the row evaluator reads points from there).
 void GetPrmPntValue(ScaleT& plane);
+// Only visibility changed: each point value takes its record's afterimage
+// flags (each requiring the point to be visible).
+void RefreshPointAfterimageFlags();
 // One parameter (1..14): evaluated when defined by an expression and not yet
 // computed in this drawing.
 void GetprmValue(int prmNo);

@@ -1,15 +1,19 @@
 #include "plot/ScaleT.h"
 
+#include "document/AfterimageStore.h"
 #include "document/Document.h"
+#include "document/HistoryCommands.h"
 #include "engine/DocumentSlots.h"
 #include "engine/EvalState.h"
 #include "engine/Numeric.h"
 #include "engine/Tokens.h"
+#include "plot/Afterimages.h"
 #include "plot/Axes.h"
-#include "plot/FigureList.h"
 #include "plot/CfnGraph.h"
+#include "plot/FigureList.h"
 #include "plot/IntervalOverlay.h"
 #include "plot/LinePrimitives.h"
+#include "plot/LocusDrawing.h"
 #include "plot/PlotState.h"
 #include "plot/PointGraph.h"
 #include "plot/PointValues.h"
@@ -73,6 +77,17 @@ ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), p
         DrawPntGraph(plane, graph, afterimage, Doc().PntValue, false, false);
     };
     hooks.drawPointMarksOnTop = DrawPntGraph2;
+    hooks.refreshPointAfterimageFlags = [](ScaleT&) { RefreshPointAfterimageFlags(); };
+    hooks.recordAfterimage = SetBpntValue;
+    hooks.replayAfterimages = [](ScaleT& plane, QPainter& canvas) { DrawBPnt(plane, canvas, false); };
+    hooks.afterimagesEmpty = [](const ScaleT&) { return Bpnt().empty(); };
+    hooks.drawLoci = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
+        DrawLocus(plane, graph, afterimage, plane.PreviousPointValues, Doc().PntValue);
+    };
+    hooks.drawLocusEquations = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
+        DrawLocusEquation(plane, graph, afterimage, false, false);
+    };
+    pushAreaHistory = [](const ScaleT&) { PushArea(false); };
     hooks.drawImplicitFunctions = [](ScaleT& plane, QPainter& afterimage) {
         DrawCfnGraph(plane, afterimage, false, false);
     };
@@ -275,7 +290,9 @@ void ScaleT::DrawGraph(bool AimageOnly) {
         changes.ExpandChanges();
         // Parameters defined by expressions are computed anew, at most once, when next read.
         for (int slot = 1; slot <= kLastPrm; ++slot) Doc().Prm(slot).Calced = !Doc().Prm(slot).Defmode;
+        PreviousPointValues = Doc().PntValue;
         CallIf(hooks.computeParametersAndPoints, *this);
+        TakeAfterimageBase();
     } else if (changes.VisibilityChanged) {
         CallIf(hooks.refreshPointAfterimageFlags, *this);
     }
@@ -329,6 +346,8 @@ ScaleT& GraphScale() {
 }
 
 void ResetGraphScale() { Instance() = std::make_unique<ScaleT>(); }
+
+int NearDistance() { return RoundHalfUp(24 * Screen().ScreenScale); }
 
 ScreenFactors& Screen() {
     static ScreenFactors factors;

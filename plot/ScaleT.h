@@ -6,6 +6,7 @@
 // the composed picture that the window shows and the exports copy.
 
 #include "document/AxisState.h"
+#include "document/ColorSet.h"
 #include "engine/DocumentSlots.h"
 #include "engine/Row.h"
 #include "plot/CfnImage.h"
@@ -56,6 +57,9 @@ public:
     CfnImages cfnImages;
     // The samples of the curve-kind points, per point slot.
     TLocuses LocusValue;
+    // The point values before the last recomputation: where the traces of
+    // moving points start.
+    TPntValue PreviousPointValues{};
 
     // The x of every pixel column (shared with the evaluator as its standard row).
     TAValue& Xvalue();
@@ -116,5 +120,7 @@ struct ScreenFactors {
     double PresentationPenScale() const { return 1 + PresentationMode * 0.8; }
 };
 ScreenFactors& Screen();
+// How near (in pixels) the mouse must come to an object to hit it.
+int NearDistance();
 
 }  // namespace veltar

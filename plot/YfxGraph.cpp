@@ -240,7 +240,7 @@ void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool Aim
         const TEquationFunction& g = Doc().Yfx[k];
         const bool shown = !g.equation.TextType.empty() && g.visible;
         const bool toAfterimage = shown && (g.AImage || AImageOn);
-        if (!AimageOnly) document.YfxColor[k] = toAfterimage ? g.Colorno : kWhiteBgr;
+        if (!AimageOnly) document.CurrentColorSet.yColor[k] = toAfterimage ? g.Colorno : kWhiteBgr;
         if (!shown) continue;
         const TyfxValue& stored = plane.YfxValue(k);
         const int pixelWidth = PixelWidth(g.Lwidth, scale);

@@ -36,7 +36,7 @@ TEST_F(ResetState, TableStickersFiguresAndAxesTakeTheirDefaults) {
     ASSERT_EQ(d.TableColWidth.size(), 11u);
     EXPECT_EQ(d.TableColWidth[10], 60);
     EXPECT_EQ(d.Segments.lastno, 0);
-    EXPECT_EQ(d.YfxColor[20], kWhite);
+    EXPECT_EQ(d.CurrentColorSet.yColor[20], kWhite);
     EXPECT_EQ(d.sticker.style, 3);
     EXPECT_EQ(d.sticker.StickerFontHeight, 24);
     EXPECT_EQ(d.xAxis.Letter, u"x");

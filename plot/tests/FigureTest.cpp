@@ -142,7 +142,7 @@ TEST_F(FigureTest, DeletingAndExchangingKeepTheListConsistent) {
     const int second = Add(1, {kQ, kR});
     Add(6, {kR, kS, kP});
     TheDocument().Segments.Data[second].Caption = u"QR";
-    TheDocument().SegColor[3] = 0x123456;
+    TheDocument().CurrentColorSet.SColor[3] = 0x123456;
     EXPECT_EQ(Segments().pos(kP), 3);
     Segments().ExchangePoint(kQ, kT);
     EXPECT_EQ(Segments().SItem(second).vertex[0], kT);
@@ -151,8 +151,8 @@ TEST_F(FigureTest, DeletingAndExchangingKeepTheListConsistent) {
     Segments().DeleteItem(1);
     EXPECT_EQ(Segments().lastSegmentNo(), 2);
     EXPECT_EQ(Segments().SItem(1).Caption, u"TR");
-    EXPECT_EQ(TheDocument().SegColor[2], 0x123456) << "afterimage colours shift with their figures";
-    EXPECT_EQ(TheDocument().SegColor[3], kWhite);
+    EXPECT_EQ(TheDocument().CurrentColorSet.SColor[2], 0x123456) << "afterimage colours shift with their figures";
+    EXPECT_EQ(TheDocument().CurrentColorSet.SColor[3], kWhite);
     Segments().DeleteFiguresOf(kR);
     EXPECT_EQ(Segments().lastSegmentNo(), 0);
     Add(1, {kP});

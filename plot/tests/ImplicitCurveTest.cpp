@@ -160,7 +160,7 @@ TEST_F(ImplicitTest, AfterimageFlagDrawsALighterCopy) {
     c.AImage = true;
     ScaleT& plane = GraphScale();
     plane.SetScales();
-    EXPECT_EQ(TheDocument().CfnColor[1], kColour);
+    EXPECT_EQ(TheDocument().CurrentColorSet.cColor[1], kColour);
     QImage afterimage(401, 401, QImage::Format_RGB32);
     afterimage.fill(Qt::white);
     QPainter(&afterimage).drawPicture(0, 0, plane.AfterimageMeta);

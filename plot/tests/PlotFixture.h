@@ -37,6 +37,31 @@ protected:
         return plane;
     }
 
+    // A point of `kind` in `slot` defined by the vector pV (and radius r),
+    // with its components as the point dialog stores them.
+    static void Point(int slot, std::uint8_t kind, const char16_t* pV, const char16_t* r = nullptr) {
+        TPointFunction& p = Doc().Pnt[slot];
+        p.kind = kind;
+        p.pV.TextType = pV;
+        ASSERT_TRUE(CompileText(p.pV, slot, true).ok) << std::u16string(pV).size();
+        if (kind == 1 || kind == 2) {
+            // The components, as the point dialog stores them.
+            p.px.TextType = u"(" + std::u16string(pV) + u").x";
+            p.Py.TextType = u"(" + std::u16string(pV) + u").y";
+            ASSERT_TRUE(CompileText(p.px, slot, true).ok && CompileText(p.Py, slot, true).ok);
+        }
+        if (kind == 3 || kind == 4) {
+            TVeltarfunction& f = kind == 3 ? p.Py : p.px;
+            f.TextType = pV;
+            ASSERT_TRUE(CompileText(f, slot, true).ok);
+        }
+        if (r) {
+            p.Pr.TextType = r;
+            ASSERT_TRUE(CompileText(p.Pr, slot, true).ok);
+        }
+        p.LabelPos = 0;
+    }
+
     static void Graph(int k, const char16_t* text, std::int32_t colour = 0xFF0000) {
         TEquationFunction& g = Doc().Yfx[k];
         g.equation.TextType = text;
