@@ -247,13 +247,13 @@ void ScaleT::SetAimage() {
     }
     if (changes.AreaChanged || changes.VisibilityChanged || changes.AfterimagesChanged) {
         fillLayer(1);
-        StoredAfterimageMeta = QPicture();
-        {
-            QPainter p(&StoredAfterimageMeta);
-            p.setClipRect(0, 0, x.VHigh + 1, y.VHigh + 1);
-            if (hooks.replayAfterimages) hooks.replayAfterimages(*this, p);
-        }
-        playOnto(1, StoredAfterimageMeta);
+        // The stored afterimages are replayed straight onto their layer: the
+        // picture would only be played there, and recording and checking a
+        // picture of hundreds of frames costs more than drawing them.
+        QPainter p(&GraphLayers[1]);
+        p.setClipRect(0, 0, x.VHigh + 1, y.VHigh + 1);
+        SetMaskMode(p);
+        if (hooks.replayAfterimages) hooks.replayAfterimages(*this, p);
     }
     const bool noAfterimages = !hooks.afterimagesEmpty || hooks.afterimagesEmpty(*this);
     if (noAfterimages) fillLayer(0);

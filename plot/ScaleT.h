@@ -47,11 +47,12 @@ public:
     // without implicit functions does not pay for nine area-sized images.
     std::array<QImage, kLayerCount> GraphLayers;
     QImage& Layer(int index);
-    // The recorded pictures: what the current drawing produced for
-    // afterimages, and all stored afterimages replayed.  The axes picture is
-    // kept as a finished image, and the graph picture is drawn straight onto
-    // layer 0 (it is replayed nowhere else).
-    QPicture AfterimageMeta, StoredAfterimageMeta;
+    // What the current drawing produced for afterimages, played onto layer 1
+    // before the next drawing.  The stored afterimages are replayed straight
+    // onto layer 1, the axes picture is kept as a finished image, and the
+    // graph picture is drawn straight onto layer 0 (none of them is replayed
+    // anywhere else).
+    QPicture AfterimageMeta;
     QImage AxesImage;
     // The coarse region grids of C1..C9.
     CfnImages cfnImages;

@@ -1,5 +1,6 @@
 #include "plot/VectorPicture.h"
 
+#include "plot/Afterimages.h"
 #include "plot/AxisColours.h"
 #include "plot/LinePrimitives.h"
 #include "plot/PlotState.h"
@@ -48,7 +49,7 @@ void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor) {
     canvas.setPen(Qt::white);
     canvas.drawText(10, 10, QStringLiteral("OK"));
     PipelineHooks& h = plane.hooks;
-    Run(h.replayAfterimages, plane, canvas);
+    DrawBPnt(plane, canvas, true);
     Run(h.drawAxes, plane, canvas);
     Run(h.drawFigures, plane, canvas, afterimage);
     Run(h.drawLoci, plane, canvas, afterimage);
