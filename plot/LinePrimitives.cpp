@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "document/Palette.h"
 #include "engine/Numeric.h"
+#include "plot/RasterStroke.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,16 @@ bool OverdrawIsHarmless(const QPainter& painter) {
     return idempotent && painter.pen().style() == Qt::SolidLine && painter.pen().color().alpha() == 255;
 }
 
+// The layer itself when the painter draws on an RGB32 image without a
+// transformation and clips (if at all) to one rectangle: its pixels can then
+// be written directly.
+QImage* DirectLayer(QPainter& painter) {
+    auto* image = static_cast<QImage*>(painter.device());
+    if (image->format() != QImage::Format_RGB32 || !painter.deviceTransform().isIdentity()) return nullptr;
+    if (painter.hasClipping() && painter.clipRegion().rectCount() > 1) return nullptr;
+    return image;
+}
+
 // A long polyline on a raster layer stroked as separate pieces: the inner
 // pieces with square ends, which overlap at every vertex and so cover the
 // joins, the two outer pieces with the polyline's own ends.  The raster
@@ -54,13 +65,23 @@ void StrokeAsPieces(QPainter& painter, const QPolygon& points) {
     const qsizetype last = points.size() - 1;
     painter.drawLine(points[0], points[1]);
     painter.drawLine(points[last - 1], points[last]);
-    QPen inner = ends;
-    inner.setCapStyle(Qt::SquareCap);
-    painter.setPen(inner);
     QVector<QLine> pieces;
     pieces.reserve(last);
     for (qsizetype i = 1; i + 1 < last; ++i)
         if (points[i] != points[i + 1]) pieces.append(QLine(points[i], points[i + 1]));
+    // One pixel wide pieces are already drawn by the painter's fast line
+    // stroker, which the bands would not match pixel for pixel.
+    auto* layer = ends.widthF() >= 2 ? DirectLayer(painter) : nullptr;
+    if (layer) {
+        const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : layer->rect();
+        const PixelMode mode = painter.compositionMode() == QPainter::RasterOp_SourceAndDestination ? PixelMode::Mask
+                                                                                                     : PixelMode::Copy;
+        FillPieces(*layer, clip, pieces, ends.widthF(), ends.color().rgb(), mode);
+        return;
+    }
+    QPen inner = ends;
+    inner.setCapStyle(Qt::SquareCap);
+    painter.setPen(inner);
     painter.drawLines(pieces);
     painter.setPen(ends);
 }

@@ -177,6 +177,8 @@ void GetYfxvalue(ScaleT& plane) {
         const TEquationFunction& graph = Doc().Yfx[k];
         const bool compiled = !graph.equation.ExecType.empty();
         if (!compiled) {
+            // An empty graph's row is filled once, not at every drawing.
+            if (stored.effective && !plane.changes.Changed(tk::Y1 + k - 1)) continue;
             stored.values.fill(MakeUndefined(1));
             stored.marks.clear();
             stored.effective = true;
