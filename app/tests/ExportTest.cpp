@@ -189,6 +189,68 @@ TEST_P(PictureExport, ShowsTheGraphAtTheStoredSize) {
     ExpectGraph(image, area, row.tolerance);
 }
 
+// Besides the graph: the circle C1 x^2 + y^2 = 4 in green, the point Q at
+// (-3, -2) in blue, and the afterimages of a point P that stood at (3, -2)
+// and (3, -3).
+void WriteFiguresProject(const std::string& path, QSize area) {
+    WriteGraphProject(path, area);
+    TEquationFunction& circle = Doc().Cfn[1];
+    circle.equation.TextType = circle.equationO.TextType = u"x^2+y^2=4";
+    circle.Colorno = 0x00FF00;
+    TPointFunction& q = Doc().Pnt[2];
+    q.kind = 1;
+    q.pV.TextType = u"(-3,-2)";
+    q.px.TextType = u"(-3,-2).x";
+    q.Py.TextType = u"(-3,-2).y";
+    q.PColorNo = 0xFF0000;
+    const QString project = QString::fromStdString(path).chopped(4);
+    TheDocument().ProjectPath = project;
+    ASSERT_TRUE(SaveProjectFile().ok);
+    Bpnt().Init();
+    for (Extended y : {-2.0L, -3.0L}) {
+        TColorSet frame = TheDocument().InitialColorSet;
+        TPointValue& p = frame.pvalue[1];
+        p.id = 1;
+        p.kind = 1;
+        p.pxv = 3;
+        p.Pyv = y;
+        p.PColorNo = 0xFF0000;
+        p.PAImage = true;
+        p.PWidth = 4;
+        frame.PDcolor[1] = 0xFF0000;
+        ASSERT_TRUE(Bpnt().AddItem(frame));
+    }
+    ASSERT_TRUE(SaveAfterimageFile(project).ok);
+}
+
+bool NotWhiteAround(const QImage& image, QPoint p, int tolerance) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(p + QPoint(dx, dy)) && !Near(image.pixelColor(p + QPoint(dx, dy)), kWhite, tolerance))
+                return true;
+    return false;
+}
+
+TEST_P(PictureExport, DrawsImplicitCurvesPointsAndAfterimages) {
+    const PictureRow& row = GetParam();
+    if (!Installed(ToolOf(row.reading))) GTEST_SKIP() << ToolOf(row.reading) << " is not installed";
+    const QSize area(400, 300);
+    WriteFiguresProject(Path("figures.vlt"), area);
+    const std::string output = Path("figures") + row.extension;
+    const ProgramRun run = Export({output, Path("figures.vlt")});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image = ReadBack(row, output);
+    ASSERT_FALSE(image.isNull());
+    const QColor green(0, 255, 0), blue(0, 0, 255);
+    EXPECT_TRUE(ColourAround(image, GraphPixel(area, 0, -2), green, row.tolerance)) << "circle at (0, -2)";
+    EXPECT_TRUE(ColourAround(image, GraphPixel(area, -2, 0), green, row.tolerance)) << "circle at (-2, 0)";
+    EXPECT_TRUE(ColourAround(image, GraphPixel(area, -3, -2), blue, row.tolerance)) << "point Q";
+    for (double y : {-2.0, -3.0})
+        EXPECT_TRUE(NotWhiteAround(image, GraphPixel(area, 3, y), row.tolerance / 2 + 10)) << "afterimage at y = " << y;
+    EXPECT_TRUE(Near(image.pixelColor(GraphPixel(area, 3, 2.5)), kWhite, row.tolerance)) << "nothing at (3, 2.5)";
+}
+
 TEST_P(PictureExport, SizeOptionSetsTheDrawingAreaAndKeepsTheRanges) {
     const PictureRow& row = GetParam();
     if (!Installed(ToolOf(row.reading))) GTEST_SKIP() << ToolOf(row.reading) << " is not installed";

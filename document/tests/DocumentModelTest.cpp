@@ -4,6 +4,7 @@
 #include "document/Letters.h"
 #include "document/Palette.h"
 #include "document/PenStyles.h"
+#include "document/PointForms.h"
 #include "document/tests/DocumentFixture.h"
 
 #include <vector>
@@ -220,6 +221,26 @@ TEST(PenStyles, InteriorFillByPatternNumber) {
     EXPECT_EQ(InteriorFillOf(8, kBlue), InteriorFill::Horizontal);
     EXPECT_EQ(InteriorFillOf(0, kBlue), InteriorFill::None);
     EXPECT_EQ(InteriorFillOf(9, kBlue), InteriorFill::None);
+}
+
+TEST(PointForms, VectorFromComponents) {
+    struct Row {
+        const char16_t* px;
+        const char16_t* py;
+        const char16_t* vector;
+    };
+    const Row rows[] = {
+        {u"(A).x", u"(A).y", u"A"},
+        {u"((1,2)).x", u"((1,2)).y", u"(1,2)"},
+        {u"(-3,-2).x", u"(-3,-2).y", u"(-3,-2)"},  // the pair itself, kept a pair
+        {u"(A).x+(A).x", u"(A).x+(A).y", u"((A).x+(A).x,(A).x+(A).y)"},
+        {u"(A).x", u"(B).y", u"((A).x,(B).y)"},
+        {u"cos t", u"sin t", u"(cos t,sin t)"},
+        {u"", u"", u""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(VectorFromComponents(row.px, row.py), std::u16string(row.vector))
+            << QString::fromStdU16String(row.px).toStdString();
 }
 
 } // namespace
