@@ -2,16 +2,9 @@
 // afterimages (two points, one with a trace, a circle, a graph and a segment
 // between the points), then zooms that replay every stored frame.
 
+#include "BenchScene.h"
 #include "document/AfterimageStore.h"
-#include "document/Document.h"
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
-#include "engine/Tokens.h"
 #include "plot/FigureList.h"
-#include "plot/PlotState.h"
-#include "plot/ScaleT.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,13 +13,9 @@
 namespace {
 
 using namespace veltar;
+using namespace veltar::bench;
 
 constexpr int kSteps = 500;
-
-void Compile(TVeltarfunction& f, const std::u16string& text, int mode) {
-    f.TextType = text;
-    CompileText(f, mode, true);
-}
 
 void MovingPoint(int slot, int kind, const std::u16string& position) {
     TPointFunction& p = Doc().Pnt[slot];
@@ -37,12 +26,8 @@ void MovingPoint(int slot, int kind, const std::u16string& position) {
     p.PAImage = true;
 }
 
-void Setup() {
-    ResetEngineSettings();
-    ResetEvalState();
-    ResetDocument();
-    ResetPlotState();
-    ResetGraphScale();
+ScaleT& Setup() {
+    ResetScene();
     Segments().Init();
     MovingPoint(1, 1, u"(4cos a, 3sin a)");
     MovingPoint(2, 1, u"(2cos 2a, 2sin 3a)");
@@ -58,33 +43,19 @@ void Setup() {
     segment.vertex[0] = 1;
     segment.vertex[1] = 2;
     segment.AImage = true;
-    ScaleT& plane = GraphScale();
-    plane.SetViewSize(1280, 800);
-    plane.SetArea(-8, -5, 8, 5, false);
-    plane.changes.ObjectsChanged = true;
-    plane.SetScales();
-}
-
-void Step(ScaleT& plane) {
-    Doc().Prm(1).Value += 0.01L;
-    plane.changes.ObjectsChanged = true;
-    plane.changes.PointsOnlyChanged = true;
-    plane.changes.MarkChanged(tk::ParamA);
-    plane.SetScales();
+    return ShowScene();
 }
 
 void AfterimageParameterStep(benchmark::State& state) {
-    Setup();
-    ScaleT& plane = GraphScale();
-    for (auto _ : state) Step(plane);
+    ScaleT& plane = Setup();
+    for (auto _ : state) StepParameterA(plane, true);
     state.counters["frames"] = Bpnt().LastPoint();
 }
 
 // A zoom after 500 steps: the afterimage layer is rebuilt from the store.
 void AfterimageReplayAfterZoom(benchmark::State& state) {
-    Setup();
-    ScaleT& plane = GraphScale();
-    for (int i = 0; i < kSteps; ++i) Step(plane);
+    ScaleT& plane = Setup();
+    for (int i = 0; i < kSteps; ++i) StepParameterA(plane, true);
     bool in = true;
     for (auto _ : state) {
         const Extended k = in ? 2 : 0.5L;

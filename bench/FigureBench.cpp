@@ -1,15 +1,8 @@
 // A parameter step in a drawing of 22 points and 30 connected figures that
 // all move with the parameter a.
 
-#include "document/Document.h"
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
-#include "engine/Tokens.h"
+#include "BenchScene.h"
 #include "plot/FigureList.h"
-#include "plot/PlotState.h"
-#include "plot/ScaleT.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,11 +11,7 @@
 namespace {
 
 using namespace veltar;
-
-void Compile(TVeltarfunction& f, const std::u16string& text, int mode) {
-    f.TextType = text;
-    CompileText(f, mode, true);
-}
+using namespace veltar::bench;
 
 // Points 1..21 on a circle turning with a (some of them circles, one a
 // horizontal line); slot 22 stays the origin.
@@ -57,31 +46,13 @@ void DefineFigures() {
     }
 }
 
-void Setup() {
-    ResetEngineSettings();
-    ResetEvalState();
-    ResetDocument();
-    ResetPlotState();
-    ResetGraphScale();
+void FigureParameterStep(benchmark::State& state) {
+    ResetScene();
     Segments().Init();
     DefinePoints();
     DefineFigures();
-    ScaleT& plane = GraphScale();
-    plane.SetViewSize(1280, 800);
-    plane.SetArea(-8, -5, 8, 5, false);
-    plane.changes.ObjectsChanged = true;
-    plane.SetScales();
-}
-
-void FigureParameterStep(benchmark::State& state) {
-    Setup();
-    ScaleT& plane = GraphScale();
-    for (auto _ : state) {
-        Doc().Prm(1).Value += 0.01L;
-        plane.changes.ObjectsChanged = true;
-        plane.changes.MarkChanged(tk::ParamA);
-        plane.SetScales();
-    }
+    ScaleT& plane = ShowScene();
+    for (auto _ : state) StepParameterA(plane);
 }
 
 BENCHMARK(FigureParameterStep)->Unit(benchmark::kMillisecond);

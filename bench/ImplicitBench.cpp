@@ -2,14 +2,8 @@
 // a relation traced by the general scan, an inequality region, and a conic.
 // The scan benchmarks take the computation density (ScanWidth) as argument.
 
-#include "document/Document.h"
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
+#include "BenchScene.h"
 #include "plot/CfnGraph.h"
-#include "plot/PlotState.h"
-#include "plot/ScaleT.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +12,10 @@
 namespace {
 
 using namespace veltar;
+using namespace veltar::bench;
 
 void Setup(const char16_t* relation, int scanWidth) {
-    ResetEngineSettings();
-    ResetEvalState();
-    ResetDocument();
-    ResetPlotState();
-    ResetGraphScale();
+    ResetScene();
     TheDocument().options.ScanWidth = std::uint8_t(scanWidth);
     TEquationFunction& c = Doc().Cfn[1];
     c.equation.TextType = relation;

@@ -2,15 +2,8 @@
 // that changes only 2 of them, and the parameter step's stages on their own:
 // resampling the two graphs, drawing all twenty, composing layer 0.
 
-#include "document/Document.h"
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
-#include "engine/Tokens.h"
-#include "plot/PlotState.h"
+#include "BenchScene.h"
 #include "plot/LinePrimitives.h"
-#include "plot/ScaleT.h"
 #include "plot/YfxGraph.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +14,7 @@
 namespace {
 
 using namespace veltar;
+using namespace veltar::bench;
 
 // Polynomials, trigonometric functions, rationals with poles, int and Sum;
 // the first two use the parameter a.
@@ -31,28 +25,18 @@ const char16_t* const kGraphs[20] = {
     u"2sin(x/2)",      u"abs(x) - 2",       u"round(x)/2",         u"x^5/500",           u"1/(x^2+1)",
 };
 
-void Setup() {
-    ResetEngineSettings();
-    ResetEvalState();
-    ResetDocument();
-    ResetPlotState();
-    ResetGraphScale();
+ScaleT& Setup() {
+    ResetScene();
     for (int k = 1; k <= 20; ++k) {
         TEquationFunction& g = Doc().Yfx[k];
-        g.equation.TextType = kGraphs[k - 1];
-        CompileText(g.equation, mode::Graph, true);
+        Compile(g.equation, kGraphs[k - 1], mode::Graph);
         g.Colorno = 0xFF0000;
     }
-    ScaleT& plane = GraphScale();
-    plane.SetViewSize(1280, 800);
-    plane.SetArea(-8, -5, 8, 5, false);
-    plane.changes.ObjectsChanged = true;
-    plane.SetScales();
+    return ShowScene();
 }
 
 void FullRedraw(benchmark::State& state) {
-    Setup();
-    ScaleT& plane = GraphScale();
+    ScaleT& plane = Setup();
     for (auto _ : state) {
         plane.SetArea(-8, -5, 8, 5, false);
         plane.changes.ObjectsChanged = true;
@@ -61,19 +45,12 @@ void FullRedraw(benchmark::State& state) {
 }
 
 void ParameterStep(benchmark::State& state) {
-    Setup();
-    ScaleT& plane = GraphScale();
-    for (auto _ : state) {
-        Doc().Prm(1).Value += 0.01L;
-        plane.changes.ObjectsChanged = true;
-        plane.changes.MarkChanged(tk::ParamA);
-        plane.SetScales();
-    }
+    ScaleT& plane = Setup();
+    for (auto _ : state) StepParameterA(plane);
 }
 
 void StepEvaluate(benchmark::State& state) {
-    Setup();
-    ScaleT& plane = GraphScale();
+    ScaleT& plane = Setup();
     for (auto _ : state) {
         Doc().Prm(1).Value += 0.01L;
         plane.changes.ClearChanges();
@@ -84,8 +61,7 @@ void StepEvaluate(benchmark::State& state) {
 }
 
 void StepDraw(benchmark::State& state) {
-    Setup();
-    ScaleT& plane = GraphScale();
+    ScaleT& plane = Setup();
     for (auto _ : state) {
         QPicture afterimagePicture;
         QPainter afterimage(&afterimagePicture);
@@ -98,8 +74,7 @@ void StepDraw(benchmark::State& state) {
 
 // Layer 0 anew: the background, then the finished axes image ANDed onto it.
 void StepCompose(benchmark::State& state) {
-    Setup();
-    ScaleT& plane = GraphScale();
+    ScaleT& plane = Setup();
     for (auto _ : state) {
         plane.changes.ClearChanges();
         plane.SetAimage();
