@@ -15,8 +15,6 @@
 
 namespace veltar {
 
-struct TPointValue;
-
 // The visible part of the plane: world coordinates of its edges and its size
 // in pixels (VHigh of each axis).
 struct ViewArea {
@@ -34,8 +32,6 @@ public:
     virtual TpointE viewCentreWorld() const { return {}; }
     // The view, or nothing while no drawing area exists.
     virtual std::optional<ViewArea> viewArea() const { return std::nullopt; }
-    // During an afterimage replay: the stored value of point n, or null.
-    virtual const TPointValue* replayPointValue(int /*n*/) const { return nullptr; }
     // A parameter defined by an expression got a new value (the panel shows it).
     virtual void parameterRecomputed(int /*slot*/) {}
 };

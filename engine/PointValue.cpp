@@ -18,19 +18,16 @@ const TVeltarfunction& ComponentExpression(const TPointFunction& p, int componen
     }
 }
 
+// A point of a replayed afterimage frame: the numbers the frame stored (the
+// frame keeps only points that were defined).
 Tvalue Stored(const TPointValue& v, int component) {
     switch (component) {
-    case 1: { Tvalue r = MakeReal(v.pxv); r.effective = v.EffectiveX; return r; }
-    case 2: { Tvalue r = MakeReal(v.Pyv); r.effective = v.EffectiveY; return r; }
-    case 3: { Tvalue r = MakeReal(v.Prv); r.effective = v.EffectiveR; return r; }
-    default: {
-        Tvalue r = MakePair(v.pxv, v.Pyv);
-        r.effective = v.EffectiveX && v.EffectiveY;
-        return r;
-    }
+    case 1: return MakeReal(v.pxv);
+    case 2: return MakeReal(v.Pyv);
+    case 3: return MakeReal(v.Prv);
+    default: return MakePair(v.pxv, v.Pyv);
     }
 }
-
 
 void Store(TPointValue& v, int component, const Tvalue& r) {
     switch (component) {
@@ -53,8 +50,9 @@ void PointValue(int n, int c, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth,
     if (s.EvalAborted || depth >= 21 || n < 1 || n > kPntCount || c < 0 || c > 3) return;
     DocumentSlots& d = Doc();
     if (s.RecordingSuspended) {
-        const TPointValue* stored = s.host->replayPointValue(n);
-        if (stored && stored->kind != 0) result = Stored(*stored, c);
+        // An afterimage frame is replayed: its stored values are the point values.
+        const TPointValue& stored = d.PntValue[n];
+        if (stored.kind != 0) result = Stored(stored, c);
     } else if (n == s.PointInProgress) {
         result = c == 1 ? x : c == 2 ? y : PairOf(x, y);
     } else if (s.PointInProgress >= 1 && s.PointInProgress <= kPntCount && ReferencesToken(TokenOfPointNumber(s.PointInProgress), d.Pnt[n].pV)) {
