@@ -127,6 +127,24 @@ TEST_F(AfterimageTest, ClearingEmptiesStoreAndLayer) {
     EXPECT_FALSE(InkedAt(AfterimageLayer(), 1, 0));
 }
 
+TEST_F(AfterimageTest, FreezingKeepsWhatIsVisibleAndFindsItUnderTheMouse) {
+    MovingPoint(kP, u"(a,2)", false);
+    Graph(1, u"x/2");
+    StepA(3);
+    ToAImage(GraphScale());
+    EXPECT_EQ(Bpnt().LastPoint(), 1);
+    EXPECT_TRUE(InkedAt(AfterimageLayer(), 3, 2)) << "the point";
+    EXPECT_TRUE(InkedAt(AfterimageLayer(), -4, -2)) << "the graph";
+
+    // Stored points are found near their view position, not elsewhere.
+    ScaleT& plane = GraphScale();
+    Extended x = 0, y = 0;
+    EXPECT_EQ(ExistOnNo(plane, plane.x.WtoV(3) + 3, plane.y.WtoV(2) - 2, x, y), kP);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 2);
+    EXPECT_EQ(ExistOnNo(plane, plane.x.WtoV(-3), plane.y.WtoV(-3), x, y), 0);
+}
+
 TEST_F(AfterimageTest, PolarCurveHidesNegativeRadiiInCircleMode2) {
     // r = θ - 3 over 0..6: negative up to θ = 3.
     TPointFunction& p = Doc().Pnt[kP];
