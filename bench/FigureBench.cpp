@@ -1,5 +1,7 @@
 // A parameter step in a drawing of 22 points and 30 connected figures that
-// all move with the parameter a.
+// all move with the parameter a, and two implicit functions: a circle whose
+// radius follows a, and a scanned relation that does not use a (its layer
+// is kept).
 
 #include "BenchScene.h"
 #include "plot/FigureList.h"
@@ -46,11 +48,22 @@ void DefineFigures() {
     }
 }
 
+void DefineRelations() {
+    const char16_t* relations[] = {u"x^2+y^2=(2+a/4)^2", u"sin(x y)=cos y"};
+    for (int c = 1; c <= 2; ++c) {
+        TEquationFunction& e = Doc().Cfn[c];
+        e.equation.TextType = relations[c - 1];
+        CompileEquation(e, true);
+        e.Colorno = 0x008000;
+    }
+}
+
 void FigureParameterStep(benchmark::State& state) {
     ResetScene();
     Segments().Init();
     DefinePoints();
     DefineFigures();
+    DefineRelations();
     ScaleT& plane = ShowScene();
     for (auto _ : state) StepParameterA(plane);
 }
