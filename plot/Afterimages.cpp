@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kEscape = 27;
 constexpr std::int32_t kCaptionOnlyColour = 0xFDFDFD;  // not white, so the caption of the figure is drawn
-constexpr int kFirstCurveKind = 5, kLastCurveKind = 7;
 
 bool White(std::int32_t colour) { return colour == kWhiteBgr; }
 
@@ -131,7 +130,7 @@ Coloured ApplyFrameColours(ScaleT& plane, const TColorSet& frame, const TPntValu
         const bool recoloured = p.RcolorNo != frame.PColor[std::size_t(i)] || p.PColorNo != frame.PDcolor[std::size_t(i)];
         p.RcolorNo = frame.PColor[std::size_t(i)];
         p.PColorNo = frame.PDcolor[std::size_t(i)];
-        if (p.kind >= kFirstCurveKind && p.kind <= kLastCurveKind) {
+        if (IsCurveKind(p.kind)) {
             if (first || recoloured || p.RAImage != curveColoured || p.PAImage != markColoured)
                 changes.MarkChanged(TokenOfPointNumber(i));
             p.RAImage = curveColoured;
@@ -290,7 +289,7 @@ int ExistOnNo(ScaleT& plane, int sx, int sy, Extended& rx, Extended& ry) {
         store.readItem(frame);
         for (int i = 1; i <= kPntCount; ++i) {
             const TPointValue& v = frame.pvalue[std::size_t(i)];
-            const bool kind = v.kind == 1 || v.kind == 2 || (v.kind >= kFirstCurveKind && v.kind <= kLastCurveKind);
+            const bool kind = v.kind == 1 || v.kind == 2 || IsCurveKind(v.kind);
             if (!kind || !Doc().Pnt[std::size_t(i)].visible) continue;
             if (std::abs(plane.x.WtoV(v.pxv) - sx) < near && std::abs(plane.y.WtoV(v.Pyv) - sy) < near) {
                 rx = v.pxv;

@@ -16,7 +16,6 @@
 namespace veltar {
 namespace {
 
-constexpr int kPolarCurve = 5, kPointSequence = 7;
 constexpr int kSegSegment = 1;
 
 double DrawingScale() { return Screen().PresentationScale() * Screen().ScreenScale; }
@@ -114,7 +113,7 @@ void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, boo
     const QPoint origin(plane.x.WtoV(0), plane.y.WtoV(0));
     for (int slot = 1; slot <= kPntCount; ++slot) {
         const TPointFunction& point = Doc().Pnt[std::size_t(slot)];
-        if (point.kind < kPolarCurve || point.kind > kPointSequence) continue;
+        if (!IsCurveKind(point.kind)) continue;
         const bool a = point.visible && (AImageOn || point.RAImage);
         const bool b = point.visible && (AImageOn || point.PAImage);
         if (point.visible) {

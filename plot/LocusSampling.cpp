@@ -29,10 +29,6 @@ void Tlocus::append(const Tvalue& point, Extended parameter, int flag) {
 namespace {
 
 constexpr int kBatch = 2501;  // parameter values per row evaluation (indices 0..2500)
-constexpr int kPolarCurve = 5, kParametricCurve = 6, kPointSequence = 7;
-
-bool IsCurveKind(int kind) { return kind >= kPolarCurve && kind <= kPointSequence; }
-
 bool Uses(const TVeltarfunction& f, int token) { return f.ExecType.find(char16_t(token)) != std::u16string::npos; }
 
 // These need the evaluator's scalar form: they evaluate sub-expressions many times per value.
