@@ -34,9 +34,12 @@ void ConvertColour(std::int32_t& colour) {
 
 } // namespace
 
+// A text that the compiler empties (a lone "'", say) counts as failed too:
+// written empty, it would read back as another definition.
 void CompileRead(ReadContext& c, TVeltarfunction& f, int mode) {
     const std::u16string asRead = f.TextType;
-    if (asRead.size() <= kMaxExpressionLength && CompileText(f, mode, true)) return;
+    if (asRead.size() <= kMaxExpressionLength && CompileText(f, mode, true) && (!f.empty() || asRead.empty()))
+        return;
     c.unsupportedFormula = true;
     f.TextType = asRead;
 }

@@ -280,6 +280,8 @@ TEST_F(DocumentText, FormulasThatDoNotCompileAreKeptAndReported) {
     lines[IndexOf(lines, "y = f(x)") + 2] = "sin(";
     lines[IndexOf(lines, "0 = f(x,y)") + 2] = "x^2+y^2=4)";
     lines[IndexOf(lines, "UserFunction") + 2] = "x ¤ 1";
+    ASSERT_EQ(lines[IndexOf(lines, "Point") + 5], "cos(t)");
+    lines[IndexOf(lines, "Point") + 5] = "'";  // compiles to nothing
     const FileResult result = ReadDocument(StoreOf(lines));
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(MessageTexts(result), std::vector<std::string>{"対応できない数式が含まれています"});
@@ -288,6 +290,7 @@ TEST_F(DocumentText, FormulasThatDoNotCompileAreKeptAndReported) {
     EXPECT_TRUE(Doc().Yfx[1].equation.ExecType.empty());
     EXPECT_EQ(Doc().Cfn[1].equationO.TextType, u"x^2+y^2=4)");
     EXPECT_EQ(U8(Doc().Usr[1].TextType), "x ¤ 1");
+    EXPECT_EQ(Doc().Pnt[1].px.TextType, u"'");
     TstringData first;
     WriteDocument(first);
     ASSERT_TRUE(ReadDocument(first).ok);
