@@ -29,7 +29,7 @@ bool Drawable(const TEquationFunction& e) {
 }
 
 int LinePixels(const TEquationFunction& e) {
-    return PixelWidth(e.Lwidth, Screen().PresentationScale() * Screen().ScreenScale);
+    return PixelWidth(e.Lwidth, Screen().DrawingScale());
 }
 
 void SetPen(QPainter* painter, std::int32_t colour, int width, Qt::PenStyle style) {
@@ -69,13 +69,12 @@ void SetBoundaryPens(const CfnCanvas& canvas, const TEquationFunction& cfunc, in
     const int width = RoundHalfUp(Extended(LinePixels(cfunc)) * Plot().ResolutionFactor);
     if (!canvas.AimageOnly) SetPen(canvas.graph, colour, width, style);
     const bool aiOn = canvas.AImageOn || cfunc.AImage;
-    const std::int32_t lighter = LightenColour(colour, TheDocument().options.AfterImageColorNo / 4.0);
+    const std::int32_t lighter = AfterimageColour(colour);
     SetPen(canvas.afterimage, aiOn && colour != kWhiteBgr ? lighter : kWhiteBgr, width, style);
 }
 
 void SetRegionPens(const CfnCanvas& canvas, const TEquationFunction& cfunc) {
-    SetPen(canvas.afterimage, LightenColour(cfunc.Colorno, TheDocument().options.AfterImageColorNo / 4.0), 1,
-           Qt::SolidLine);
+    SetPen(canvas.afterimage, AfterimageColour(cfunc.Colorno), 1, Qt::SolidLine);
     SetPen(canvas.graph, cfunc.Colorno, 1, Qt::SolidLine);
 }
 

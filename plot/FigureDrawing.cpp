@@ -97,7 +97,7 @@ QPoint AngleMark(TSegments& list, ScaleT& plane, QPainter& canvas, const Tsegmen
     double rx, ry;
     if (s.SegType == 8) {
         rx = ry =
-            RoundHalfUp(TheDocument().options.ArcSize * Screen().PresentationScale() * Screen().ScreenScale) *
+            RoundHalfUp(TheDocument().options.ArcSize * Screen().DrawingScale()) *
             factor;
     } else {
         rx = double(plane.x.WtoVRE(g.rr));
@@ -184,18 +184,15 @@ void TSegments::Show(ScaleT& plane, QPainter& canvas, int ItemNo, bool NowOn, bo
     const bool drawsFigure = NowOn || AImageOn || s.AImage || XorON;
     const bool drawsCaption = s.LabelAimage || (NowOn && !XorON && !draggableview);
     if (!drawsFigure && !drawsCaption) return;
-    const DocumentOptions& options = TheDocument().options;
-    const double k = options.AfterImageColorNo / 4.0;
     std::int32_t line = s.Colorno, fill = s.DcolorNo;
     if (XorON)
         line = kRubberBandColour, fill = kWhiteBgr;
     else if (draggableview)
         line = LightenColour(s.Colorno, kHighlight), fill = kWhiteBgr;
     else if (!NowOn)
-        line = LightenColour(s.Colorno, k), fill = PaintQ ? LightenColour(s.DcolorNo, k) : kWhiteBgr;
+        line = AfterimageColour(s.Colorno), fill = PaintQ ? AfterimageColour(s.DcolorNo) : kWhiteBgr;
     if (!NowOn && !AImageOn && !s.AImage && !XorON) line = fill = kWhiteBgr;
-    const double scale = Screen().PresentationScale() * Screen().ScreenScale;
-    double pw = PixelWidth(XorON ? kMaxWidthNumber : s.Lwidth, scale);
+    double pw = PixelWidth(XorON ? kMaxWidthNumber : s.Lwidth, Screen().DrawingScale());
     if (draggableview) pw += RoundHalfUp(9 * Screen().ScreenScale);
     pw *= Plot().ResolutionFactor;
     if (!XorON) line = DisplayColour(line), fill = DisplayColour(fill);

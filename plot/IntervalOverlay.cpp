@@ -97,7 +97,7 @@ void SetIline(ScaleT& plane, QPainter& imageCanvas, bool startQ) {
 void SetIlinesub(ScaleT& plane, QPainter& imageCanvas, const Tvalue& end) {
     if (!IsNumber(end)) return;
     const int X = plane.x.WtoV(end.Value);
-    const int width = PixelWidth(kEndLineWidthNumber, Screen().PresentationScale() * Screen().ScreenScale);
+    const int width = PixelWidth(kEndLineWidthNumber, Screen().DrawingScale());
     imageCanvas.save();
     SetXorPen(imageCanvas, kEndLineColour, width);
     imageCanvas.drawLine(X, plane.y.VLow, X, plane.y.VHigh);

@@ -15,7 +15,7 @@ bool& ReplayFlag() {
 
 QColor LabelTextColour(const QColor& colour) {
     std::int32_t bgr = DisplayColour(BgrOf(colour));
-    if (ReplayingAfterimages()) bgr = LightenColour(bgr, TheDocument().options.AfterImageColorNo / 4.0);
+    if (ReplayingAfterimages()) bgr = AfterimageColour(bgr);
     return ColourOf(bgr);
 }
 

@@ -102,6 +102,10 @@ std::int32_t LightenColour(std::int32_t bgr, double k) {
     return out;
 }
 
+std::int32_t AfterimageColour(std::int32_t bgr) {
+    return LightenColour(bgr, TheDocument().options.AfterImageColorNo / 4.0);
+}
+
 std::int32_t DisplayColour(std::int32_t bgr) { return Monochrome() ? MonochromeColour(bgr) : bgr; }
 
 Qt::PenStyle LineStyleToPen(int lineStyle) {

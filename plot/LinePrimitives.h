@@ -13,6 +13,9 @@
 
 namespace veltar {
 
+// The colour an object leaves on the afterimage layer: lightened by the
+// option AfterImageColorNo / 4.
+std::int32_t AfterimageColour(std::int32_t bgr);
 // A document colour (0xBBGGRR) as a Qt colour, and back.
 QColor ColourOf(std::int32_t bgr);
 std::int32_t BgrOf(const QColor& colour);

@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kSegSegment = 1;
 
-double DrawingScale() { return Screen().PresentationScale() * Screen().ScreenScale; }
-
-std::int32_t Lightened(std::int32_t colour) {
-    return LightenColour(colour, TheDocument().options.AfterImageColorNo / 4.0);
-}
-
 void SetCurvePens(QPainter& canvas, std::int32_t line, std::int32_t interior, int pattern, int width, int style) {
     canvas.setPen(QPen(ColourOf(DisplayColour(line)), width, Qt::PenStyle(style)));
     canvas.setBrush(interior == kWhiteBgr ? QBrush(Qt::NoBrush) : InteriorBrush(pattern, DisplayColour(interior)));
@@ -94,7 +88,7 @@ private:
 void DrawSequenceMarks(const Tlocus& locus, const TPointFunction& point, QPainter& canvas, std::int32_t colour,
                        ScaleT& plane) {
     const double radius =
-        RoundHalfUp(0.8L * PixelWidth(point.PWidth, DrawingScale()) * Plot().ResolutionFactor);
+        RoundHalfUp(0.8L * PixelWidth(point.PWidth, Screen().DrawingScale()) * Plot().ResolutionFactor);
     for (const TLocusPoint& s : locus.Pdata) {
         if (!s.effective) continue;
         const QPointF at(double(plane.x.WtoVE(s.pxv)), double(plane.y.WtoVE(s.Pyv)));
@@ -118,18 +112,18 @@ void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, boo
         const bool b = point.visible && (AImageOn || point.PAImage);
         if (point.visible) {
             const Tlocus& locus = plane.LocusValue[std::size_t(slot)];
-            const int width = PixelWidth(point.RWidth, DrawingScale()) * factor;
+            const int width = PixelWidth(point.RWidth, Screen().DrawingScale()) * factor;
             const int style = LineStyleToPen(point.Lstyle);
             const bool filled = point.FigType != 0 && point.DcolorNo != kWhiteBgr;
             SetCurvePens(graph, point.RcolorNo, point.DcolorNo, point.PtnNo, width, style);
-            SetCurvePens(afterimage, a ? Lightened(point.RcolorNo) : kWhiteBgr,
-                         a && filled ? Lightened(point.DcolorNo) : kWhiteBgr, point.PtnNo, width, style);
+            SetCurvePens(afterimage, a ? AfterimageColour(point.RcolorNo) : kWhiteBgr,
+                         a && filled ? AfterimageColour(point.DcolorNo) : kWhiteBgr, point.PtnNo, width, style);
             PolyLineWriter().Init(&graph, &afterimage, a, AimageOnly, filled ? 3 : 1, point.FigType, origin.x(),
                                   origin.y());
             CurveStrokes(plane, locus, point.kind).draw();
             if (point.kind == kPointSequence && point.PColorNo != kWhiteBgr) {
                 if (!AimageOnly) DrawSequenceMarks(locus, point, graph, point.PColorNo, plane);
-                if (b) DrawSequenceMarks(locus, point, afterimage, Lightened(point.PColorNo), plane);
+                if (b) DrawSequenceMarks(locus, point, afterimage, AfterimageColour(point.PColorNo), plane);
             }
         }
         if (!AimageOnly) {
@@ -152,7 +146,7 @@ void DrawLocus(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntV
             continue;
         QPoint p1, p2;
         if (!GetWtoVSeg(plane, kSegSegment, p1, p2, from.pxv, from.Pyv, to.pxv, to.Pyv)) continue;
-        const QPen pen(ColourOf(DisplayColour(Lightened(to.PColorNo))), PixelWidth(trace, DrawingScale()) * factor);
+        const QPen pen(ColourOf(DisplayColour(AfterimageColour(to.PColorNo))), PixelWidth(trace, Screen().DrawingScale()) * factor);
         const QPolygon piece{p1, p2};
         afterimage.setPen(pen);
         GeoPolylineCap(afterimage, piece);

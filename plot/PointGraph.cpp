@@ -19,16 +19,8 @@ namespace {
 constexpr double kHighlight = 0.85;
 constexpr int kStripOverhang = 10;
 
-double DrawingScale() {
-    return Screen().PresentationScale() * Screen().ScreenScale;
-}
-
 int ScaledWidth(int widthNumber) {
-    return PixelWidth(widthNumber, DrawingScale()) * Plot().ResolutionFactor;
-}
-
-std::int32_t AfterimageColour(std::int32_t colour) {
-    return LightenColour(colour, TheDocument().options.AfterImageColorNo / 4.0);
+    return PixelWidth(widthNumber, Screen().DrawingScale()) * Plot().ResolutionFactor;
 }
 
 QPen PenOf(std::int32_t colour, double width, Qt::PenStyle style = Qt::SolidLine) {
@@ -46,7 +38,7 @@ struct PointDrawing {
     bool draggable;
 
     double markRadius() const {
-        return std::round(PixelWidth(v.PWidth, DrawingScale()) * Plot().ResolutionFactor * 100.0) / 100;
+        return std::round(PixelWidth(v.PWidth, Screen().DrawingScale()) * Plot().ResolutionFactor * 100.0) / 100;
     }
 };
 
@@ -206,8 +198,8 @@ void DrawPntGraph2(ScaleT& plane, QPainter& canvas) {
         const QPointF at(double(plane.x.WtoVE(v.pxv)), double(plane.y.WtoVE(v.Pyv)));
         if (!Finite(at)) continue;
         const double radius =
-            RoundHalfUp(RoundHalfUp(2.0 * PixelWidth(v.PWidth, DrawingScale()) * factor) / 2.0);
-        canvas.setPen(PenOf(v.PColorNo, PixelWidth(v.PStyle == 1 ? 1 : 2, DrawingScale()) * factor));
+            RoundHalfUp(RoundHalfUp(2.0 * PixelWidth(v.PWidth, Screen().DrawingScale()) * factor) / 2.0);
+        canvas.setPen(PenOf(v.PColorNo, PixelWidth(v.PStyle == 1 ? 1 : 2, Screen().DrawingScale()) * factor));
         canvas.setBrush(Qt::white);
         canvas.drawEllipse(at, radius, radius);
     }

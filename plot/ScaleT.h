@@ -119,6 +119,8 @@ struct ScreenFactors {
     double PresentationMode = 0;  // 0, 0.25, 0.5, 0.75 or 1
     double PresentationScale() const { return 1 + PresentationMode; }
     double PresentationPenScale() const { return 1 + PresentationMode * 0.8; }
+    // The scale at which width numbers become pixels on screen.
+    double DrawingScale() const { return PresentationScale() * ScreenScale; }
 };
 ScreenFactors& Screen();
 // How near (in pixels) the mouse must come to an object to hit it.

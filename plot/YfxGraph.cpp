@@ -235,9 +235,8 @@ void DrawYfxRow(ScaleT& plane, const TAValue& row, const TAContinue& marks, QPai
 
 void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AimageOnly, bool AImageOn) {
     Document& document = TheDocument();
-    const DocumentOptions& options = document.options;
     const int factor = Plot().ResolutionFactor;
-    const double scale = Screen().PresentationScale() * Screen().ScreenScale;
+    const double scale = Screen().DrawingScale();
     for (int k = 1; k <= kYfxCount; ++k) {
         const TEquationFunction& g = Doc().Yfx[k];
         const bool shown = !g.equation.TextType.empty() && g.visible;
@@ -248,7 +247,7 @@ void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool Aim
         const int pixelWidth = PixelWidth(g.Lwidth, scale);
         const int width = RoundHalfUp(Extended(pixelWidth) * factor);
         const int style = LineStyleToPen(g.Lstyle);
-        SetPens(afterimage, toAfterimage ? LightenColour(g.Colorno, options.AfterImageColorNo / 4.0) : kWhiteBgr,
+        SetPens(afterimage, toAfterimage ? AfterimageColour(g.Colorno) : kWhiteBgr,
                 width, style);
         if (!AimageOnly) SetPens(graph, g.Colorno, width, style);
         DrawYfxRow(plane, stored.values, stored.marks, graph, afterimage, toAfterimage, AimageOnly, pixelWidth);

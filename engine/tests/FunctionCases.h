@@ -4,10 +4,10 @@
 // value it must give (kind, existence and number).
 
 #include "EngineFixture.h"
+#include "ValueExpect.h"
 
 #include <cmath>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 namespace veltar::testing {
@@ -26,18 +26,11 @@ inline const EngineSettings kRadians{};
 inline const EngineSettings kDegrees{.AngleMode = 2};
 inline const EngineSettings kComplex{.ComplexMode = true};
 
-inline std::string Describe(const Tvalue& v) {
-    std::ostringstream out;
-    out.precision(20);
-    out << "{dim " << int(v.dimension) << ", " << v.Value << ", " << v.Ivalue << ", "
-        << (v.effective ? "effective" : "undefined") << "}";
-    return out.str();
-}
 
 // Same dimension and existence; where the value exists, both components within
 // `tolerance` relative to max(1, |expected|).
 inline void ExpectValue(const Tvalue& actual, const Tvalue& expected, Extended tolerance = 1e-13L) {
-    SCOPED_TRACE("actual " + Describe(actual) + ", expected " + Describe(expected));
+    SCOPED_TRACE("actual " + expect::Describe(actual) + ", expected " + expect::Describe(expected));
     EXPECT_EQ(int(actual.dimension), int(expected.dimension));
     ASSERT_EQ(actual.effective, expected.effective);
     if (!expected.effective) return;
