@@ -21,7 +21,9 @@ namespace veltar {
 
 namespace {
 
-std::u16string PointName(int slot) { return std::u16string(1, PntLetters[slot - 1]); }
+std::u16string PointName(int slot) {
+    return std::u16string(1, PntLetters[slot - 1]);
+}
 
 struct Inputs {
     Extended x = 0;

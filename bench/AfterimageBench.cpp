@@ -68,4 +68,4 @@ void AfterimageReplayAfterZoom(benchmark::State& state) {
 BENCHMARK(AfterimageParameterStep)->Unit(benchmark::kMillisecond)->Iterations(kSteps);
 BENCHMARK(AfterimageReplayAfterZoom)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

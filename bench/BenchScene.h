@@ -49,4 +49,4 @@ inline void StepParameterA(ScaleT& plane, bool pointsOnly = false) {
     plane.SetScales();
 }
 
-}  // namespace veltar::bench
+} // namespace veltar::bench

@@ -37,7 +37,8 @@ const Expression kExpressions[] = {
     {"E4", u"exp(-x^2/2)/Sqrt(2Pi)", "exp(-x^2/2)/sqrt(2*_pi)",
      [](double x) { return std::exp(-x * x / 2) / std::sqrt(2 * M_PI); }},
     {"E5", u"Sum(k, 1, 10, sin(kx)/k)",
-     "sin(x)+sin(2*x)/2+sin(3*x)/3+sin(4*x)/4+sin(5*x)/5+sin(6*x)/6+sin(7*x)/7+sin(8*x)/8+sin(9*x)/9+sin(10*x)/10",
+     "sin(x)+sin(2*x)/2+sin(3*x)/3+sin(4*x)/4+sin(5*x)/5+sin(6*x)/6+sin(7*x)/7+sin(8*x)/8+sin(9*x)/"
+     "9+sin(10*x)/10",
      [](double x) {
          double s = 0;
          for (int k = 1; k <= 10; ++k) s += std::sin(k * x) / k;
@@ -58,9 +59,13 @@ const LibraryExpression kLibrary[] = {
 };
 
 // The axis whose columns are the whole row, -3..2510.
-EvalAxis FullRow() { return {kRowLow + 2, kRowHigh - 2}; }
+EvalAxis FullRow() {
+    return {kRowLow + 2, kRowHigh - 2};
+}
 
-double WorldX(int column) { return -5.0 + 10.0 * (column - kRowLow) / (kRowSize - 1); }
+double WorldX(int column) {
+    return -5.0 + 10.0 * (column - kRowLow) / (kRowSize - 1);
+}
 
 void Prepare() {
     ResetDocumentSlots();
@@ -130,18 +135,21 @@ int Register() {
     for (const Expression& e : kExpressions) {
         std::string label = e.label;
         benchmark::RegisterBenchmark((label + "/Row").c_str(), Row, e.text)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((label + "/Scalar").c_str(), Scalar, e.text)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((label + "/Scalar").c_str(), Scalar, e.text)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((label + "/Native").c_str(), Native, e)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((label + "/Muparser").c_str(), Muparser, e)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((label + "/Muparser").c_str(), Muparser, e)
+            ->Unit(benchmark::kMicrosecond);
     }
     for (const LibraryExpression& e : kLibrary) {
         std::string label = e.label;
         benchmark::RegisterBenchmark((label + "/Row").c_str(), Row, e.text)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((label + "/Scalar").c_str(), Scalar, e.text)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((label + "/Scalar").c_str(), Scalar, e.text)
+            ->Unit(benchmark::kMicrosecond);
     }
     return 0;
 }
 
 const int kRegistered = Register();
 
-}  // namespace
+} // namespace

@@ -19,10 +19,10 @@ using namespace veltar::bench;
 // Polynomials, trigonometric functions, rationals with poles, int and Sum;
 // the first two use the parameter a.
 const char16_t* const kGraphs[20] = {
-    u"a x^2/4",        u"sin(a x)",         u"x^3/10 - x",         u"cos 2x + 1",       u"1/x",
-    u"tan x",          u"int x",            u"Sum(k,1,5,sin(kx)/k)", u"x/(x^2-1)",      u"exp(-x^2)",
-    u"Sqrt(abs x)",    u"x^4/50 - x^2/2",   u"sin x + cos 3x",     u"ln(abs x)",         u"(x+1)(x-2)/(x-3)",
-    u"2sin(x/2)",      u"abs(x) - 2",       u"round(x)/2",         u"x^5/500",           u"1/(x^2+1)",
+    u"a x^2/4",     u"sin(a x)",       u"x^3/10 - x",           u"cos 2x + 1", u"1/x",
+    u"tan x",       u"int x",          u"Sum(k,1,5,sin(kx)/k)", u"x/(x^2-1)",  u"exp(-x^2)",
+    u"Sqrt(abs x)", u"x^4/50 - x^2/2", u"sin x + cos 3x",       u"ln(abs x)",  u"(x+1)(x-2)/(x-3)",
+    u"2sin(x/2)",   u"abs(x) - 2",     u"round(x)/2",           u"x^5/500",    u"1/(x^2+1)",
 };
 
 ScaleT& Setup() {
@@ -87,10 +87,11 @@ BENCHMARK(StepEvaluate)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepCompose)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication application(argc, argv);
     if (qEnvironmentVariableIsSet("BENCH_ONE_THREAD")) QThreadPool::globalInstance()->setMaxThreadCount(1);
     benchmark::Initialize(&argc, argv);

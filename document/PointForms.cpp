@@ -10,11 +10,13 @@ namespace {
 // right before the suffix; false when the text has another form.
 bool InnerOf(std::u16string_view text, std::u16string_view suffix, std::u16string_view& inner) {
     if (text.size() < suffix.size() + 2 || text.front() != u'(' || !text.ends_with(suffix)) return false;
-    const std::size_t close = text.size() - suffix.size();  // the bracket that the suffix begins with
+    const std::size_t close = text.size() - suffix.size(); // the bracket that the suffix begins with
     int depth = 0;
     for (std::size_t i = 0; i < close; ++i) {
-        if (text[i] == u'(') ++depth;
-        else if (text[i] == u')' && --depth == 0) return false;  // "(A).x+(B).x"
+        if (text[i] == u'(')
+            ++depth;
+        else if (text[i] == u')' && --depth == 0)
+            return false; // "(A).x+(B).x"
     }
     inner = text.substr(1, close - 1);
     return true;
@@ -24,9 +26,12 @@ bool InnerOf(std::u16string_view text, std::u16string_view suffix, std::u16strin
 bool HasTopLevelComma(std::u16string_view text) {
     int depth = 0;
     for (char16_t c : text) {
-        if (c == u'(' || c == u'[') ++depth;
-        else if (c == u')' || c == u']') --depth;
-        else if (c == ListChar && depth == 0) return true;
+        if (c == u'(' || c == u'[')
+            ++depth;
+        else if (c == u')' || c == u']')
+            --depth;
+        else if (c == ListChar && depth == 0)
+            return true;
     }
     return false;
 }

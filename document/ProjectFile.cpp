@@ -164,7 +164,8 @@ FileResult OpenProject(const QString& fileName) {
     if (result.ok) {
         d.DocumentModified = false;
         const FileResult afterimages = LoadAfterimageFile(d.ProjectPath);
-        result.messages.insert(result.messages.end(), afterimages.messages.begin(), afterimages.messages.end());
+        result.messages.insert(result.messages.end(), afterimages.messages.begin(),
+                               afterimages.messages.end());
         ClearUndo();
         ClearArea();
         Hooks().projectOpened();

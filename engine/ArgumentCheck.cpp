@@ -15,25 +15,35 @@ using namespace ts;
 int NormalisedCount(char16_t f, int n) {
     switch (f) {
     case tk::Det:
-    case tk::Mid: return n < 4 ? 2 : 4;
-    case tk::Len: return n < 2 ? 1 : n < 4 ? 2 : 4;
-    case tk::Rot: return n > 2 ? 3 : n;
+    case tk::Mid:
+        return n < 4 ? 2 : 4;
+    case tk::Len:
+        return n < 2 ? 1 : n < 4 ? 2 : 4;
+    case tk::Rot:
+        return n > 2 ? 3 : n;
     case tk::Ptan:
     case tk::Perp:
-    case tk::PerpL: return n < 3 ? 2 : 3;
-    case tk::Intr: return 4;
+    case tk::PerpL:
+        return n < 3 ? 2 : 3;
+    case tk::Intr:
+        return 4;
     case tk::Ccentr:
     case tk::Icentr:
     case tk::Hcentr:
     case tk::Irad:
     case tk::Crad:
     case tk::Rgb:
-    case tk::Hsl: return 3;
-    case tk::Solut4: return n < 6 ? 5 : 6;
+    case tk::Hsl:
+        return 3;
+    case tk::Solut4:
+        return n < 6 ? 5 : 6;
     case tk::Proj:
-    case tk::Projz: return std::clamp(n, 4, 6);
-    case tk::Bezier: return std::clamp(n, 3, 5);
-    default: return n;
+    case tk::Projz:
+        return std::clamp(n, 4, 6);
+    case tk::Bezier:
+        return std::clamp(n, 3, 5);
+    default:
+        return n;
     }
 }
 
@@ -54,7 +64,7 @@ int CountBefore(const TVeltarfunction& f, std::size_t i) {
     return std::clamp(int(v.Value), 0, 22);
 }
 
-}  // namespace
+} // namespace
 
 CompileResult CheckArguments(const TVeltarfunction& f, bool showErrors) {
     const TokenClasses& k = Classes();
@@ -91,4 +101,4 @@ CompileResult CheckArguments(const TVeltarfunction& f, bool showErrors) {
     return result;
 }
 
-}  // namespace veltar
+} // namespace veltar

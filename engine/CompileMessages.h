@@ -25,4 +25,4 @@ inline constexpr char16_t TooFewArguments[] = u"関数もしくは演算子の�
 // more stack than the evaluator provides is refused instead of overrunning it.
 inline constexpr char16_t TooDeep[] = u"式が複雑すぎます";
 
-}  // namespace veltar::msg
+} // namespace veltar::msg

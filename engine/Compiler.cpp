@@ -9,13 +9,17 @@ namespace veltar {
 namespace detail {
 namespace {
 
-bool ContainsErrorToken(const TokenString& s) { return s.find(char16_t(tk::Error)) != TokenString::npos; }
+bool ContainsErrorToken(const TokenString& s) {
+    return s.find(char16_t(tk::Error)) != TokenString::npos;
+}
 
 int Nesting(const TokenString& s) {
     int depth = 0, deepest = 0;
     for (char16_t c : s) {
-        if (c == tk::LParen || c == tk::LBracket) deepest = std::max(deepest, ++depth);
-        else if (c == tk::RParen || c == tk::RBracket) --depth;
+        if (c == tk::LParen || c == tk::LBracket)
+            deepest = std::max(deepest, ++depth);
+        else if (c == tk::RParen || c == tk::RBracket)
+            --depth;
     }
     return deepest;
 }
@@ -74,8 +78,8 @@ bool Transform(CompileJob& job, bool checks) {
     return true;
 }
 
-}  // namespace
-}  // namespace detail
+} // namespace
+} // namespace detail
 
 CompileResult CompileFunction(TVeltarfunction& f, int mode, bool showErrors, int ownPoint) {
     detail::CompileJob job{f, mode, showErrors, ownPoint, {}, {}};
@@ -127,4 +131,4 @@ void RebuildText(TVeltarfunction& f) {
     f.TextType = text;
 }
 
-}  // namespace veltar
+} // namespace veltar

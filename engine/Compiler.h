@@ -13,13 +13,13 @@ namespace veltar {
 
 // Compile modes: which kind of object the expression belongs to.
 namespace mode {
-inline constexpr int Graph = -1;      // y = f(x)
-inline constexpr int Relation = 0;    // implicit function or inequality, parts of a graph equation
-inline constexpr int Plain = -2;      // a plain value
+inline constexpr int Graph = -1;   // y = f(x)
+inline constexpr int Relation = 0; // implicit function or inequality, parts of a graph equation
+inline constexpr int Plain = -2;   // a plain value
 inline constexpr int UserFunction = -3;
-inline constexpr int Text = -5;       // sticker or script text
+inline constexpr int Text = -5; // sticker or script text
 // 1..22: a coordinate expression of point number N
-}  // namespace mode
+} // namespace mode
 
 struct CompileResult {
     bool ok = true;

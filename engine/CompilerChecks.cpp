@@ -12,7 +12,9 @@ namespace {
 
 using namespace ts;
 
-bool IsNumberChar(char16_t c) { return c == tk::Dot || (c >= tk::Digit0 && c <= tk::Digit9); }
+bool IsNumberChar(char16_t c) {
+    return c == tk::Dot || (c >= tk::Digit0 && c <= tk::Digit9);
+}
 
 std::string Narrow(const std::u16string& text) {
     std::string out;
@@ -30,8 +32,10 @@ bool CheckBrackets(CompileJob& job) {
     int depth = 0;
     bool dipped = false;
     for (char16_t c : job.s) {
-        if (c == tk::LParen) ++depth;
-        else if (c == tk::RParen && --depth < 0) dipped = true;
+        if (c == tk::LParen)
+            ++depth;
+        else if (c == tk::RParen && --depth < 0)
+            dipped = true;
     }
     if (depth > 0) return job.fail(msg::CloseMissing);
     if (depth < 0) return job.fail(msg::TooManyClose);
@@ -72,9 +76,11 @@ bool ReplaceVariable(TokenString& s, std::size_t at) {
     return true;
 }
 
-std::u16string Quoted(int token) { return u"\"" + std::u16string(TokenName(token)) + u"\""; }
+std::u16string Quoted(int token) {
+    return u"\"" + std::u16string(TokenName(token)) + u"\"";
+}
 
-}  // namespace
+} // namespace
 
 bool CheckHeaders(CompileJob& job) {
     TokenString& s = job.s;
@@ -82,15 +88,19 @@ bool CheckHeaders(CompileJob& job) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         char16_t c = s[i];
         if (c == tk::Stepsize) {
-            bool ok = Is(s, int(i) + 1, tk::LParen) && Is(s, int(i) + 3, tk::RParen) && ReplaceVariable(s, i + 2);
+            bool ok =
+                Is(s, int(i) + 1, tk::LParen) && Is(s, int(i) + 3, tk::RParen) && ReplaceVariable(s, i + 2);
             if (!ok) return job.fail(msg::BadStepsize);
         } else if (c == tk::Sum || c == tk::Product || c == tk::Intgr) {
-            bool ok = Is(s, int(i) + 1, tk::LParen) && Is(s, int(i) + 3, tk::Comma) && ReplaceVariable(s, i + 2);
+            bool ok =
+                Is(s, int(i) + 1, tk::LParen) && Is(s, int(i) + 3, tk::Comma) && ReplaceVariable(s, i + 2);
             if (!ok) return job.fail(Quoted(c) + msg::BadParameterSuffix);
         } else if (c == tk::Subscript) {
             char16_t base = i >= 2 ? s[i - 2] : 0;
             bool flagged = base && !IsConst(base) && Classes().subscriptable.test(base);
-            if (!flagged) return job.fail(std::u16string(TokenName(base)) + msg::SubscriptInfix + msg::BadParameterSuffix);
+            if (!flagged)
+                return job.fail(std::u16string(TokenName(base)) + msg::SubscriptInfix +
+                                msg::BadParameterSuffix);
             std::u16string_view columns = u"abcdepqrstABCPQ";
             std::size_t column = columns.find(TokenName(base));
             s[i - 2] = ConstCodeOf(column == std::u16string_view::npos ? 0 : int(column) + 1);
@@ -140,4 +150,4 @@ bool CheckSyntax(CompileJob& job) {
     return CheckBrackets(job) && CheckPlacement(job) && CheckConstantTexts(job) && CheckHeaders(job);
 }
 
-}  // namespace veltar::detail
+} // namespace veltar::detail

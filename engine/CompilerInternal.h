@@ -63,4 +63,4 @@ TokenString ToPostfix(const TokenString& s);
 int RunEnd(const TokenString& s, int begin, bool stopAtPower);
 int RunStart(const TokenString& s, int end);
 
-}  // namespace veltar::detail
+} // namespace veltar::detail

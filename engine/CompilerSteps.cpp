@@ -11,19 +11,26 @@ namespace {
 
 using namespace ts;
 
-void Insert(TokenString& s, int i, const TokenString& what) { s.insert(std::size_t(i), what); }
+void Insert(TokenString& s, int i, const TokenString& what) {
+    s.insert(std::size_t(i), what);
+}
 
 bool ContainsTopLevelAnd(const TokenString& s) {
     int depth = 0;
     for (char16_t c : s) {
-        if (c == tk::LParen) ++depth;
-        else if (c == tk::RParen) --depth;
-        else if (c == tk::And && depth == 0) return true;
+        if (c == tk::LParen)
+            ++depth;
+        else if (c == tk::RParen)
+            --depth;
+        else if (c == tk::And && depth == 0)
+            return true;
     }
     return false;
 }
 
-bool IsNumberChar(char16_t c) { return c == tk::Dot || (c >= tk::Digit0 && c <= tk::Digit9); }
+bool IsNumberChar(char16_t c) {
+    return c == tk::Dot || (c >= tk::Digit0 && c <= tk::Digit9);
+}
 
 TokenString DigitsOf(int n) {
     TokenString digits;
@@ -50,9 +57,11 @@ std::vector<bool> InsideLoopArguments(const TokenString& s) {
     return inside;
 }
 
-int ArgumentCount(const TokenString& s, int open) { return int(SplitArguments(s, open).size()); }
+int ArgumentCount(const TokenString& s, int open) {
+    return int(SplitArguments(s, open).size());
+}
 
-}  // namespace
+} // namespace
 
 bool ExpandImplicitReferences(TokenString& s, bool& missing) {
     missing = false;
@@ -70,7 +79,7 @@ bool ExpandImplicitReferences(TokenString& s, bool& missing) {
         s.replace(i, 1, body);
         if (s.size() > kMaxTokens) return false;
     }
-    return false;  // references nested deeper than a chain through all slots: circular
+    return false; // references nested deeper than a chain through all slots: circular
 }
 
 void NormaliseSpacesAndSigns(TokenString& s) {
@@ -79,7 +88,8 @@ void NormaliseSpacesAndSigns(TokenString& s) {
     for (int i = int(s.size()) - 2; i >= 0; --i)
         if (s[i] == tk::Space && (s[i + 1] == tk::Plus || s[i + 1] == tk::Minus)) s.erase(i, 1);
     for (int i = int(s.size()) - 1; i >= 0; --i) {
-        bool sign = s[i] == tk::Plus || (s[i] == tk::Minus && !(i + 1 < int(s.size()) && IsNumberChar(s[i + 1])));
+        bool sign =
+            s[i] == tk::Plus || (s[i] == tk::Minus && !(i + 1 < int(s.size()) && IsNumberChar(s[i + 1])));
         if (!sign) continue;
         char16_t prev = i ? s[i - 1] : 0;
         bool opening = i == 0 || prev == tk::LParen || prev == tk::Comma || prev == tk::LBracket ||
@@ -90,8 +100,10 @@ void NormaliseSpacesAndSigns(TokenString& s) {
 
 void BracketsToAbs(TokenString& s) {
     for (int i = int(s.size()) - 1; i >= 0; --i) {
-        if (s[i] == tk::LBracket) s.replace(i, 1, TokenString{tk::Abs, tk::LParen});
-        else if (s[i] == tk::RBracket) s[i] = tk::RParen;
+        if (s[i] == tk::LBracket)
+            s.replace(i, 1, TokenString{tk::Abs, tk::LParen});
+        else if (s[i] == tk::RBracket)
+            s[i] = tk::RParen;
     }
 }
 
@@ -121,13 +133,20 @@ void ExpandOwnCoordinates(TokenString& s, int pointNumber) {
     std::vector<bool> inside = InsideLoopArguments(s);
     for (int i = int(s.size()) - 1; i >= 0; --i) {
         switch (s[i]) {
-        case tk::R: s.replace(i, 1, TokenString{letter, tk::DotR}); break;
+        case tk::R:
+            s.replace(i, 1, TokenString{letter, tk::DotR});
+            break;
         case tk::X:
             if (!inside[i]) s.replace(i, 1, TokenString{letter, tk::DotX});
             break;
-        case tk::Y: s.replace(i, 1, TokenString{letter, tk::DotY}); break;
-        case tk::PointX: s[i] = letter; break;
-        default: break;
+        case tk::Y:
+            s.replace(i, 1, TokenString{letter, tk::DotY});
+            break;
+        case tk::PointX:
+            s[i] = letter;
+            break;
+        default:
+            break;
         }
     }
 }
@@ -159,7 +178,8 @@ void RewritePolarTheta(TokenString& s) {
     if (!Settings().HorizontalIsTheta) return;
     for (int i = int(s.size()) - 1; i >= 0; --i)
         if (s[i] == tk::Theta)
-            s.replace(i, 1, TokenString{tk::LParen, tk::X, tk::Plus, tk::Theta, tk::Mul, tk::Digit0, tk::RParen});
+            s.replace(i, 1,
+                      TokenString{tk::LParen, tk::X, tk::Plus, tk::Theta, tk::Mul, tk::Digit0, tk::RParen});
 }
 
 void NormToLen(TokenString& s) {
@@ -173,9 +193,12 @@ void ChainComparisons(TokenString& s) {
         int depth = 0;
         int j = i + 1;
         for (; j < int(s.size()); ++j) {
-            if (s[j] == tk::LParen) ++depth;
-            else if (s[j] == tk::RParen && --depth < 0) break;
-            else if (depth == 0 && (s[j] == tk::Comma || IsComparisonOrLogical(s[j]))) break;
+            if (s[j] == tk::LParen)
+                ++depth;
+            else if (s[j] == tk::RParen && --depth < 0)
+                break;
+            else if (depth == 0 && (s[j] == tk::Comma || IsComparisonOrLogical(s[j])))
+                break;
         }
         if (j < int(s.size()) && depth == 0 && IsToken(s[j], Classes().comparisons) && !IsConst(s[j])) {
             TokenString copy = char16_t(tk::And) + s.substr(i + 1, j - i - 1);
@@ -188,7 +211,8 @@ void ChainComparisons(TokenString& s) {
 void TrigPowers(TokenString& s) {
     for (int i = int(s.size()) - 1; i >= 0; --i) {
         char16_t f = s[i];
-        bool trig = f == tk::Sin || f == tk::Cos || f == tk::Tan || f == tk::Sinh || f == tk::Cosh || f == tk::Tanh;
+        bool trig =
+            f == tk::Sin || f == tk::Cos || f == tk::Tan || f == tk::Sinh || f == tk::Cosh || f == tk::Tanh;
         if (!trig || !Is(s, i + 1, tk::Power) || !Is(s, i + 2, tk::LParen)) continue;
         int exponentEnd = MatchClose(s, i + 2) + 1;
         if (exponentEnd <= 0 || !Is(s, exponentEnd, tk::LParen)) continue;
@@ -209,14 +233,17 @@ void PolarVariables(TokenString& s, int mode) {
     if ((mode == mode::Relation || mode == mode::UserFunction) && Settings().ThetaMode == 1)
         for (int i = int(s.size()) - 1; i >= 0; --i)
             if (s[i] == tk::Theta)
-                s.replace(i, 1, TokenString{tk::LParen, tk::Arg, tk::LParen, tk::PointX, tk::RParen, tk::RParen});
+                s.replace(i, 1,
+                          TokenString{tk::LParen, tk::Arg, tk::LParen, tk::PointX, tk::RParen, tk::RParen});
 }
 
 void RelationToRegion(TokenString& s) {
     int depth = 0;
     for (int i = 0; i < int(s.size()); ++i) {
-        if (s[i] == tk::LParen) ++depth;
-        else if (s[i] == tk::RParen) --depth;
+        if (s[i] == tk::LParen)
+            ++depth;
+        else if (s[i] == tk::RParen)
+            --depth;
         else if (depth == 0 && IsToken(s[i], Classes().comparisons) && !IsConst(s[i])) {
             TokenString region{tk::LParen};
             region += s.substr(0, i);
@@ -243,10 +270,10 @@ void ImplicitMultiplication(TokenString& s) {
     const TokenClasses& k = Classes();
     for (int i = int(s.size()) - 2; i >= 0; --i) {
         char16_t a = s[i], b = s[i + 1];
-        bool left = a == tk::RParen || IsConst(a) || IsToken(a, k.operands) || IsToken(a, k.graphs) || IsPostfix(a);
-        bool right = b == tk::LParen ||
-                     (!IsConst(b) && (IsToken(b, k.operands) || IsToken(b, k.points) || IsToken(b, k.graphs) ||
-                                      IsFunction(b)));
+        bool left =
+            a == tk::RParen || IsConst(a) || IsToken(a, k.operands) || IsToken(a, k.graphs) || IsPostfix(a);
+        bool right = b == tk::LParen || (!IsConst(b) && (IsToken(b, k.operands) || IsToken(b, k.points) ||
+                                                         IsToken(b, k.graphs) || IsFunction(b)));
         if (left && right) s.insert(s.begin() + i + 1, char16_t(tk::Mul));
     }
 }
@@ -300,7 +327,8 @@ void DefaultArguments(TokenString& s) {
         int fill = f == tk::PointComponent ? 0 : (f >= tk::CellsP && f <= tk::Cell) ? 1 : -1;
         if (fill < 0 || s[i - 1] != tk::RParen) continue;
         int open = MatchOpen(s, i - 1);
-        if (open >= 0 && ArgumentCount(s, open) == 1) Insert(s, i - 1, TokenString{tk::Comma, ConstCodeOf(fill)});
+        if (open >= 0 && ArgumentCount(s, open) == 1)
+            Insert(s, i - 1, TokenString{tk::Comma, ConstCodeOf(fill)});
     }
 }
 
@@ -324,4 +352,4 @@ void ArgumentCounts(TokenString& s) {
     }
 }
 
-}  // namespace veltar::detail
+} // namespace veltar::detail

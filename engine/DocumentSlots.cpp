@@ -38,7 +38,7 @@ void SetOrigin(TPointFunction& o) {
     CompileText(o.Py, origin, false);
 }
 
-}  // namespace
+} // namespace
 
 void ResetDocumentSlots() {
     DocumentSlots& d = Doc();
@@ -83,4 +83,4 @@ int ParamSlotOfLetter(std::u16string_view text) {
     return -1;
 }
 
-}  // namespace veltar
+} // namespace veltar

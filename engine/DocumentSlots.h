@@ -17,20 +17,20 @@
 
 namespace veltar {
 
-inline constexpr int kUsrCount = 8;      // f g h f1..f5
-inline constexpr int kYfxCount = 20;     // y1..y20
-inline constexpr int kCfnCount = 9;      // C1..C9
-inline constexpr int kPntCount = 22;     // P Q R S T U V A..O
-inline constexpr int kFirstPrm = -1;     // x
-inline constexpr int kLastPrm = 14;      // k
-inline constexpr int kOriginSlot = 22;   // O
+inline constexpr int kUsrCount = 8;    // f g h f1..f5
+inline constexpr int kYfxCount = 20;   // y1..y20
+inline constexpr int kCfnCount = 9;    // C1..C9
+inline constexpr int kPntCount = 22;   // P Q R S T U V A..O
+inline constexpr int kFirstPrm = -1;   // x
+inline constexpr int kLastPrm = 14;    // k
+inline constexpr int kOriginSlot = 22; // O
 
 // Colour values are 0xBBGGRR.
 inline constexpr std::int32_t kBlue = 0xFF0000;
 inline constexpr std::int32_t kWhite = 0xFFFFFF;
 
-extern const char16_t PntLetters[25];  // "PQRSTUVABCDEFGHIJKLMNOXY"
-extern const char16_t PrmLetters[17];  // "xyabcdmnpqstuv@k" for slots -1..14
+extern const char16_t PntLetters[25]; // "PQRSTUVABCDEFGHIJKLMNOXY"
+extern const char16_t PrmLetters[17]; // "xyabcdmnpqstuv@k" for slots -1..14
 
 struct Tparam {
     Extended Value = 1;
@@ -60,7 +60,7 @@ struct TEquationFunction {
 };
 
 struct TPointFunction {
-    std::uint8_t kind = 0;  // 0 empty, 1 point, 2 circle, 3 h-line, 4 v-line, 5 polar, 6 locus, 7 sequence
+    std::uint8_t kind = 0; // 0 empty, 1 point, 2 circle, 3 h-line, 4 v-line, 5 polar, 6 locus, 7 sequence
     TVeltarfunction pV;
     TVeltarfunction px;
     TVeltarfunction Py;
@@ -131,7 +131,7 @@ inline constexpr int kDefaultTableCols = 10;
 struct TGTable {
     int rows = 0;
     int cols = 0;
-    std::vector<TCell> cells;  // (rows + 1) * (cols + 1), row-major
+    std::vector<TCell> cells; // (rows + 1) * (cols + 1), row-major
 
     void create(int tableRows, int tableCols);
     bool inRange(int row, int col) const { return row >= 0 && row <= rows && col >= 0 && col <= cols; }
@@ -140,17 +140,17 @@ struct TGTable {
 };
 
 struct DocumentSlots {
-    std::array<TVeltarfunction, kUsrCount + 1> Usr;          // 1..8
-    std::array<TEquationFunction, kYfxCount + 1> Yfx;        // 1..20
-    std::array<TEquationFunction, kCfnCount + 1> Cfn;        // 1..9
-    std::array<TPointFunction, kPntCount + 1> Pnt;           // 1..22
-    std::array<TPointValue, kPntCount + 1> PntValue;         // 1..22
-    std::array<Tparam, kLastPrm - kFirstPrm + 1> PrmSlots;   // -1..14, use Prm()
+    std::array<TVeltarfunction, kUsrCount + 1> Usr;        // 1..8
+    std::array<TEquationFunction, kYfxCount + 1> Yfx;      // 1..20
+    std::array<TEquationFunction, kCfnCount + 1> Cfn;      // 1..9
+    std::array<TPointFunction, kPntCount + 1> Pnt;         // 1..22
+    std::array<TPointValue, kPntCount + 1> PntValue;       // 1..22
+    std::array<Tparam, kLastPrm - kFirstPrm + 1> PrmSlots; // -1..14, use Prm()
     Tinterval Interval;
     TGTable TableCells;
     TVeltarfunction TableFormula;
-    Tvalue jValue;  // current table row while a table formula is evaluated
-    Tvalue lValue;  // current table column
+    Tvalue jValue; // current table row while a table formula is evaluated
+    Tvalue lValue; // current table column
 
     Tparam& Prm(int slot) { return PrmSlots[slot - kFirstPrm]; }
     const Tparam& Prm(int slot) const { return PrmSlots[slot - kFirstPrm]; }
@@ -162,7 +162,7 @@ DocumentSlots& Doc();
 // 22, default parameters, the default interval and table.
 void ResetDocumentSlots();
 
-char16_t PointLetter(int slot);          // 1..22 letters; 250 -> 'x', 251 -> 'y'; ' ' otherwise
-int ParamSlotOfLetter(std::u16string_view text);  // 1..14 or -1
+char16_t PointLetter(int slot);                  // 1..22 letters; 250 -> 'x', 251 -> 'y'; ' ' otherwise
+int ParamSlotOfLetter(std::u16string_view text); // 1..14 or -1
 
 } // namespace veltar

@@ -26,23 +26,31 @@ std::vector<int> TopLevel(const TokenString& s, bool (*pick)(char16_t)) {
     std::vector<int> at;
     int depth = 0;
     for (int i = 0; i < int(s.size()); ++i) {
-        if (s[i] == tk::LParen) ++depth;
-        else if (s[i] == tk::RParen) --depth;
-        else if (depth == 0 && pick(s[i])) at.push_back(i);
+        if (s[i] == tk::LParen)
+            ++depth;
+        else if (s[i] == tk::RParen)
+            --depth;
+        else if (depth == 0 && pick(s[i]))
+            at.push_back(i);
     }
     return at;
 }
 
-bool IsComparison(char16_t c) { return !IsConst(c) && Classes().comparisons.test(c); }
-bool IsJoin(char16_t c) { return c == tk::And || c == tk::Or; }
+bool IsComparison(char16_t c) {
+    return !IsConst(c) && Classes().comparisons.test(c);
+}
+bool IsJoin(char16_t c) {
+    return c == tk::And || c == tk::Or;
+}
 
 // a < E < b  ->  (a < E) and (E < b)
 void SplitChain(TokenString& s) {
     std::vector<int> ops = TopLevel(s, IsComparison);
     if (ops.size() != 2 || !TopLevel(s, IsJoin).empty()) return;
     TokenString middle = s.substr(ops[0] + 1, ops[1] - ops[0] - 1);
-    TokenString chained = char16_t(tk::LParen) + s.substr(0, ops[1]) + char16_t(tk::RParen) + char16_t(tk::And) +
-                          char16_t(tk::LParen) + middle + s.substr(ops[1]) + char16_t(tk::RParen);
+    TokenString chained = char16_t(tk::LParen) + s.substr(0, ops[1]) + char16_t(tk::RParen) +
+                          char16_t(tk::And) + char16_t(tk::LParen) + middle + s.substr(ops[1]) +
+                          char16_t(tk::RParen);
     s = chained;
 }
 
@@ -60,7 +68,7 @@ CompileResult Merge(CompileResult a, const CompileResult& b) {
     return a;
 }
 
-}  // namespace
+} // namespace
 
 CompileResult CompileEquation(TEquationFunction& e, bool showErrors) {
     int cursor = 0;
@@ -113,4 +121,4 @@ CompileResult CompileEquation(TEquationFunction& e, bool showErrors) {
     return result;
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -10,13 +10,17 @@ std::size_t MatchingSend(const std::u16string& exec, std::size_t form) {
     int depth = 0;
     for (std::size_t i = form; i < exec.size(); ++i) {
         char16_t c = exec[i];
-        if (c == tk::Sum || c == tk::Product || c == tk::Intgr || c == tk::Cof || c == tk::Solv) ++depth;
-        else if (c == tk::Send && --depth == 0) return i;
+        if (c == tk::Sum || c == tk::Product || c == tk::Intgr || c == tk::Cof || c == tk::Solv)
+            ++depth;
+        else if (c == tk::Send && --depth == 0)
+            return i;
     }
     return exec.size();
 }
 
-int SliceCount() { return std::clamp(Doc().Interval.SliceNo, 1, 200); }
+int SliceCount() {
+    return std::clamp(Doc().Interval.SliceNo, 1, 200);
+}
 
 Extended ParameterValue(int slot, int depth) {
     Tparam& p = Doc().Prm(slot);
@@ -41,5 +45,4 @@ TVeltarfunction BodyOf(const TVeltarfunction& f, std::size_t form, std::size_t s
     return body;
 }
 
-
-}  // namespace veltar::detail
+} // namespace veltar::detail

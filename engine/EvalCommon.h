@@ -13,15 +13,13 @@ namespace veltar::detail {
 inline constexpr int kMaxDepth = 20;
 
 // 5-point Gauss-Legendre nodes on [-1, 1] and their weights.
-inline constexpr Extended kGaussNodes[5] = {-0.906179845938663992797626878299392965L,
-                                            -0.538469310105683091036314420700208805L, 0.0L,
-                                            0.538469310105683091036314420700208805L,
-                                            0.906179845938663992797626878299392965L};
-inline constexpr Extended kGaussWeights[5] = {0.236926885056189087514264040719917363L,
-                                              0.478628670499366468041291514835638192L,
-                                              0.568888888888888888888888888888888889L,
-                                              0.478628670499366468041291514835638192L,
-                                              0.236926885056189087514264040719917363L};
+inline constexpr Extended kGaussNodes[5] = {
+    -0.906179845938663992797626878299392965L, -0.538469310105683091036314420700208805L, 0.0L,
+    0.538469310105683091036314420700208805L, 0.906179845938663992797626878299392965L};
+inline constexpr Extended kGaussWeights[5] = {
+    0.236926885056189087514264040719917363L, 0.478628670499366468041291514835638192L,
+    0.568888888888888888888888888888888889L, 0.478628670499366468041291514835638192L,
+    0.236926885056189087514264040719917363L};
 
 enum class LoopKind { Sum, Product, Intgr };
 inline LoopKind LoopKindOf(int token) {
@@ -40,8 +38,7 @@ Extended ParameterValue(int slot, int depth);
 // The executable form of a special form's body, sharing f's constants.
 TVeltarfunction BodyOf(const TVeltarfunction& f, std::size_t form, std::size_t send);
 
-
-}  // namespace veltar::detail
+} // namespace veltar::detail
 
 namespace veltar {
 // A pair given as x spreads into x and y (y and z move up); then a pair in z
@@ -50,10 +47,12 @@ void SpreadUserArguments(Tvalue& x, Tvalue& y, Tvalue& z, Tvalue& w);
 // A user-function call after spreading: mode 0 the value, 1 and 2 the
 // derivatives, 3 the primitive.
 Tvalue UserCallValue(const TVeltarfunction& f, int mode, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth);
-}  // namespace veltar
+} // namespace veltar
 
 namespace veltar::detail {
 
-inline bool IsSlotVariable(int slot) { return slot >= kFirstPrm && slot <= kLastPrm; }
+inline bool IsSlotVariable(int slot) {
+    return slot >= kFirstPrm && slot <= kLastPrm;
+}
 
-}  // namespace veltar::detail
+} // namespace veltar::detail

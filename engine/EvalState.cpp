@@ -10,7 +10,7 @@ EvalHost& DefaultHost() {
     return host;
 }
 
-}  // namespace
+} // namespace
 
 std::int64_t EvalHost::tickCount() const {
     using namespace std::chrono;
@@ -33,6 +33,8 @@ void ResetEvalState() {
     s.graphs->invalidateAll();
 }
 
-void SetEvalHost(EvalHost* host) { Eval().host = host ? host : &DefaultHost(); }
+void SetEvalHost(EvalHost* host) {
+    Eval().host = host ? host : &DefaultHost();
+}
 
-}  // namespace veltar
+} // namespace veltar

@@ -27,7 +27,7 @@ public:
     virtual ~EvalHost() = default;
     virtual TpointE mouseWorld() const { return {}; }
     virtual bool primaryButtonUp() const { return true; }
-    virtual std::int64_t tickCount() const;           // milliseconds
+    virtual std::int64_t tickCount() const; // milliseconds
     virtual bool keyPressed(int /*keyCode*/) const { return false; }
     virtual TpointE viewCentreWorld() const { return {}; }
     // The view, or nothing while no drawing area exists.
@@ -38,10 +38,12 @@ public:
 
 // The stored rows of the graphs y1..y20 and the standard x row of the plane.
 struct GraphRowStore {
-    std::array<TyfxValue, 21> rows;  // 1..20
-    TAValue standardX;               // world x of each pixel column
+    std::array<TyfxValue, 21> rows; // 1..20
+    TAValue standardX;              // world x of each pixel column
     EvalAxis axis;
-    void invalidateAll() { for (auto& r : rows) r.effective = false; }
+    void invalidateAll() {
+        for (auto& r : rows) r.effective = false;
+    }
 };
 
 struct EvalState {
@@ -51,11 +53,11 @@ struct EvalState {
     EvalHost* host = nullptr;        // never null after ResetEvalState
     TMstack* scriptStack = nullptr;  // the running script's stack, or null
     std::unique_ptr<GraphRowStore> graphs = std::make_unique<GraphRowStore>();
-    std::mt19937_64 random{std::random_device{}()};  // rnd draws from it
+    std::mt19937_64 random{std::random_device{}()}; // rnd draws from it
 };
 
 EvalState& Eval();
 void ResetEvalState();
-void SetEvalHost(EvalHost* host);  // null restores the default host
+void SetEvalHost(EvalHost* host); // null restores the default host
 
 } // namespace veltar

@@ -23,7 +23,7 @@ Tvalue Component(const Tvalue& pair, bool second) {
     return v;
 }
 
-}  // namespace
+} // namespace
 
 void SpreadUserArguments(Tvalue& x, Tvalue& y, Tvalue& z, Tvalue& w) {
     if (x.dimension == kPair) {
@@ -45,9 +45,12 @@ Tvalue UserCallValue(const TVeltarfunction& f, int mode, Tvalue x, Tvalue y, Tva
         return r;
     }
     case 1:
-    case 2: return UserDerivative(f, mode, x, y, z, w, depth);
-    case 3: return UserPrimitive(f, x, y, z, w, depth);
-    default: return MakeUndefined(1);
+    case 2:
+        return UserDerivative(f, mode, x, y, z, w, depth);
+    case 3:
+        return UserPrimitive(f, x, y, z, w, depth);
+    default:
+        return MakeUndefined(1);
     }
 }
 
@@ -103,24 +106,42 @@ private:
         EvalState& s = Eval();
         if (c >= tk::ParamA && c <= tk::ParamK) return MakeReal(ParameterValue(ParamSlotOfToken(c), depth_));
         switch (c) {
-        case tk::X: return x_;
-        case tk::Y: return y_;
-        case tk::Z: return z_;
-        case tk::W: return w_;
-        case tk::Pi: return MakeReal(kPi);
-        case tk::E: return MakeReal(std::exp(Extended(1)));
-        case tk::I: return MakePair(0, 1);
-        case tk::J: return Doc().jValue;
-        case tk::L: return Doc().lValue;
-        case tk::SZERO: return MakeAnyZero();
-        case tk::True: return MakeReal(1);
-        case tk::False: return MakeUndefined(1);
-        case tk::LbuttonUp: return MakeTruth(s.host->primaryButtonUp());
-        case tk::Timecount: return MakeReal(Extended(s.host->tickCount()));
-        case tk::PeepStack: return s.scriptStack ? s.scriptStack->Peep() : MakeUndefined(1);
-        case tk::MousePos: return ToValue(s.host->mouseWorld());
-        case tk::CenterPos: return ToValue(s.host->viewCentreWorld());
-        default: return MakeUndefined(1);
+        case tk::X:
+            return x_;
+        case tk::Y:
+            return y_;
+        case tk::Z:
+            return z_;
+        case tk::W:
+            return w_;
+        case tk::Pi:
+            return MakeReal(kPi);
+        case tk::E:
+            return MakeReal(std::exp(Extended(1)));
+        case tk::I:
+            return MakePair(0, 1);
+        case tk::J:
+            return Doc().jValue;
+        case tk::L:
+            return Doc().lValue;
+        case tk::SZERO:
+            return MakeAnyZero();
+        case tk::True:
+            return MakeReal(1);
+        case tk::False:
+            return MakeUndefined(1);
+        case tk::LbuttonUp:
+            return MakeTruth(s.host->primaryButtonUp());
+        case tk::Timecount:
+            return MakeReal(Extended(s.host->tickCount()));
+        case tk::PeepStack:
+            return s.scriptStack ? s.scriptStack->Peep() : MakeUndefined(1);
+        case tk::MousePos:
+            return ToValue(s.host->mouseWorld());
+        case tk::CenterPos:
+            return ToValue(s.host->viewCentreWorld());
+        default:
+            return MakeUndefined(1);
         }
     }
 
@@ -184,7 +205,8 @@ private:
         if (fr.kind == LoopKind::Intgr) return sendIntegral(fr, v, at);
         if (fr.accumulator.effective) {
             if (fr.variable <= fr.end)
-                fr.accumulator = fr.kind == LoopKind::Sum ? ValueAdd(fr.accumulator, v) : ValueMul(fr.accumulator, v);
+                fr.accumulator =
+                    fr.kind == LoopKind::Sum ? ValueAdd(fr.accumulator, v) : ValueMul(fr.accumulator, v);
             fr.variable += 1;
             setVariable(fr.slot, fr.variable);
         } else {
@@ -284,9 +306,10 @@ private:
     std::vector<std::pair<Tvalue, Tvalue>> savedX_;
 };
 
-}  // namespace
+} // namespace
 
-void EvalFunction(const TVeltarfunction& f, Tvalue x, Tvalue y, Tvalue& result, int depth, Tvalue w, Tvalue z) {
+void EvalFunction(const TVeltarfunction& f, Tvalue x, Tvalue y, Tvalue& result, int depth, Tvalue w,
+                  Tvalue z) {
     EvalState& s = Eval();
     if (depth <= 4) s.EvalAborted = false;
     result = MakeUndefined(1);
@@ -308,4 +331,4 @@ void EvalGraphAt(const TEquationFunction& e, Tvalue x, int depth, Tvalue& result
     EvalFunction(e.equation, x, MakeReal(Doc().Prm(0).Value), result, depth, MakeReal(0), MakeReal(0));
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -15,15 +15,15 @@ namespace veltar {
 
 inline constexpr int kFirstConstSlot = -1;
 inline constexpr int kLastConstSlot = 50;
-inline constexpr int kConstSlotCount = kLastConstSlot - kFirstConstSlot + 1;  // 52
-inline constexpr char16_t kConstCodeBase = 231;  // code of constant slot 0
+inline constexpr int kConstSlotCount = kLastConstSlot - kFirstConstSlot + 1; // 52
+inline constexpr char16_t kConstCodeBase = 231;                              // code of constant slot 0
 
 struct TVeltarfunction {
     std::u16string TextType;
     std::u16string DispType;
     std::u16string ExecType;
-    std::array<std::u16string, kConstSlotCount> ConstList{};  // index slot + 1
-    std::array<Tvalue, kConstSlotCount> constvalueList{};     // index slot + 1
+    std::array<std::u16string, kConstSlotCount> ConstList{}; // index slot + 1
+    std::array<Tvalue, kConstSlotCount> constvalueList{};    // index slot + 1
     int Lastconst = 0;
     bool visible = true;
 
@@ -35,8 +35,14 @@ struct TVeltarfunction {
 };
 
 // True when the code is a constant reference in ExecType.
-constexpr bool IsConstCode(char16_t c) { return c >= kConstCodeBase - 1 && c <= kConstCodeBase + kLastConstSlot; }
-constexpr int ConstSlotOf(char16_t c) { return int(c) - kConstCodeBase; }
-constexpr char16_t ConstCodeOf(int slot) { return char16_t(kConstCodeBase + slot); }
+constexpr bool IsConstCode(char16_t c) {
+    return c >= kConstCodeBase - 1 && c <= kConstCodeBase + kLastConstSlot;
+}
+constexpr int ConstSlotOf(char16_t c) {
+    return int(c) - kConstCodeBase;
+}
+constexpr char16_t ConstCodeOf(int slot) {
+    return char16_t(kConstCodeBase + slot);
+}
 
 } // namespace veltar

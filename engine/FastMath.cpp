@@ -17,16 +17,20 @@ long long Reduce(Extended x, double& r) {
     return (long long)k;
 }
 
-}  // namespace
+} // namespace
 
 Extended SinE(Extended x) {
     if (std::fabs(x) > kTrigReductionLimit) return std::sin(x);
     double r;
     switch (Reduce(x, r) & 3) {
-    case 0: return std::sin(r);
-    case 1: return std::cos(r);
-    case 2: return -std::sin(r);
-    default: return -std::cos(r);
+    case 0:
+        return std::sin(r);
+    case 1:
+        return std::cos(r);
+    case 2:
+        return -std::sin(r);
+    default:
+        return -std::cos(r);
     }
 }
 
@@ -34,10 +38,14 @@ Extended CosE(Extended x) {
     if (std::fabs(x) > kTrigReductionLimit) return std::cos(x);
     double r;
     switch (Reduce(x, r) & 3) {
-    case 0: return std::cos(r);
-    case 1: return -std::sin(r);
-    case 2: return -std::cos(r);
-    default: return std::sin(r);
+    case 0:
+        return std::cos(r);
+    case 1:
+        return -std::sin(r);
+    case 2:
+        return -std::cos(r);
+    default:
+        return std::sin(r);
     }
 }
 
@@ -52,7 +60,7 @@ Extended LnE(Extended x) {
     if (!(x > 0) || !std::isfinite(x)) return std::log(x);
     if (x > 0.5L && x < 2) return std::log1p(double(x - 1));
     int e = 0;
-    Extended m = std::frexp(x, &e);  // x = m * 2^e, m in [0.5, 1)
+    Extended m = std::frexp(x, &e); // x = m * 2^e, m in [0.5, 1)
     if (m < 0.70710678118654752440L) {
         m *= 2;
         --e;
@@ -70,7 +78,11 @@ Extended Atan2E(Extended y, Extended x) {
     return inDouble ? Extended(std::atan2(double(y), double(x))) : std::atan2(y, x);
 }
 
-Extended AsinE(Extended x) { return std::asin(double(x)); }
-Extended AcosE(Extended x) { return std::acos(double(x)); }
+Extended AsinE(Extended x) {
+    return std::asin(double(x));
+}
+Extended AcosE(Extended x) {
+    return std::acos(double(x));
+}
 
-}  // namespace veltar
+} // namespace veltar

@@ -13,10 +13,10 @@ namespace veltar {
 Extended SinE(Extended x);
 Extended CosE(Extended x);
 Extended ExpE(Extended x);
-Extended LnE(Extended x);    // x > 0
+Extended LnE(Extended x); // x > 0
 Extended AtanE(Extended x);
 Extended Atan2E(Extended y, Extended x);
-Extended AsinE(Extended x);  // |x| <= 1
-Extended AcosE(Extended x);  // |x| <= 1
+Extended AsinE(Extended x); // |x| <= 1
+Extended AcosE(Extended x); // |x| <= 1
 
-}  // namespace veltar
+} // namespace veltar

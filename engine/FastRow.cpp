@@ -56,21 +56,35 @@ std::vector<FastPtr>& Free() {
     return free;
 }
 
-void Mark(int c) { ContinueMarks().at(c) |= kDefiniteBreak; }
+void Mark(int c) {
+    ContinueMarks().at(c) |= kDefiniteBreak;
+}
 
-inline double Floor17(double x) { return std::floor(x + 1e-17); }
-inline double Radians(double x) { return Settings().AngleMode == 2 ? x * kPiD / 180 : x; }
-inline double Degrees(double x) { return Settings().AngleMode == 2 ? x * 180 / kPiD : x; }
-inline bool NearlyZero7(double x) { return std::fabs(x) <= 1e-7; }
+inline double Floor17(double x) {
+    return std::floor(x + 1e-17);
+}
+inline double Radians(double x) {
+    return Settings().AngleMode == 2 ? x * kPiD / 180 : x;
+}
+inline double Degrees(double x) {
+    return Settings().AngleMode == 2 ? x * 180 / kPiD : x;
+}
+inline bool NearlyZero7(double x) {
+    return std::fabs(x) <= 1e-7;
+}
 
-Cell Reciprocal(double b) { return NearlyZero7(b) ? Cell{} : Cell{1 / b, true}; }
+Cell Reciprocal(double b) {
+    return NearlyZero7(b) ? Cell{} : Cell{1 / b, true};
+}
 
 Cell Divide(double a, double b) {
     Cell r = Reciprocal(b);
     return r.ok ? Cell{a * r.v, true} : Cell{};
 }
 
-bool IsInteger(double e) { return std::fabs(e - std::trunc(e)) < 1e-11; }
+bool IsInteger(double e) {
+    return std::fabs(e - std::trunc(e)) < 1e-11;
+}
 
 // x^n for x >= 0 with the rules of the real power.
 Cell RealPower(double x, double e) {
@@ -101,28 +115,39 @@ Cell Power(double a, double b) {
     return {};
 }
 
-Cell Exp(double x) { return x > kExpLimit ? Cell{} : Cell{std::exp(x), true}; }
-Cell Ln(double x) { return x > 0 ? Cell{std::log(x), true} : Cell{}; }
+Cell Exp(double x) {
+    return x > kExpLimit ? Cell{} : Cell{std::exp(x), true};
+}
+Cell Ln(double x) {
+    return x > 0 ? Cell{std::log(x), true} : Cell{};
+}
 
 // One-argument operations on a defined number; `handled` is false when the
 // token has no fast form.
 Cell Unary(int token, double x, bool& handled) {
     handled = true;
     switch (token) {
-    case tk::Sin: return {std::sin(Radians(x)), true};
-    case tk::Cos: return {std::cos(Radians(x)), true};
+    case tk::Sin:
+        return {std::sin(Radians(x)), true};
+    case tk::Cos:
+        return {std::cos(Radians(x)), true};
     case tk::Tan: {
         double a = Radians(x);
         return Divide(std::sin(a), std::cos(a));
     }
     case tk::Arctan:
-    case tk::Atan: return {Degrees(std::atan(x)), true};
+    case tk::Atan:
+        return {Degrees(std::atan(x)), true};
     case tk::Arcsin:
-    case tk::Asin: return std::fabs(x) > 1 ? Cell{} : Cell{Degrees(std::asin(x)), true};
+    case tk::Asin:
+        return std::fabs(x) > 1 ? Cell{} : Cell{Degrees(std::asin(x)), true};
     case tk::Arccos:
-    case tk::Acos: return std::fabs(x) > 1 ? Cell{} : Cell{Degrees(std::acos(x)), true};
-    case tk::Exp: return Exp(x);
-    case tk::Ln: return Ln(x);
+    case tk::Acos:
+        return std::fabs(x) > 1 ? Cell{} : Cell{Degrees(std::acos(x)), true};
+    case tk::Exp:
+        return Exp(x);
+    case tk::Ln:
+        return Ln(x);
     case tk::Log: {
         if (Settings().LogMode == 2) return Ln(x);
         Cell l = Ln(x);
@@ -131,36 +156,60 @@ Cell Unary(int token, double x, bool& handled) {
     case tk::Sqrt:
         if (x >= -1e-17) return {std::sqrt(std::fmax(x, 0.0)), true};
         return {};
-    case tk::Cbrt: return {std::cbrt(x), true};
-    case tk::Abs: return {std::fabs(x), true};
-    case tk::UnaryMinus: return {-x, true};
-    case tk::Int: return {Floor17(x), true};
-    case tk::Round: return {Floor17(x + 0.5), true};
-    case tk::Frc: return {x - Floor17(x), true};
+    case tk::Cbrt:
+        return {std::cbrt(x), true};
+    case tk::Abs:
+        return {std::fabs(x), true};
+    case tk::UnaryMinus:
+        return {-x, true};
+    case tk::Int:
+        return {Floor17(x), true};
+    case tk::Round:
+        return {Floor17(x + 0.5), true};
+    case tk::Frc:
+        return {x - Floor17(x), true};
     case tk::Sign:
-    case tk::Unit: return {double((x > 0) - (x < 0)), true};
-    case tk::Not: return {};
-    default: handled = false; return {};
+    case tk::Unit:
+        return {double((x > 0) - (x < 0)), true};
+    case tk::Not:
+        return {};
+    default:
+        handled = false;
+        return {};
     }
 }
 
 Cell Binary(int token, double a, double b, bool& handled) {
     handled = true;
     switch (token) {
-    case tk::Plus: return {a + b, true};
-    case tk::Minus: return {a + -b, true};
+    case tk::Plus:
+        return {a + b, true};
+    case tk::Minus:
+        return {a + -b, true};
     case tk::Mul:
-    case tk::Scale: return {b * a, true};
-    case tk::Div: return Divide(a, b);
-    case tk::Power: return Power(a, b);
-    case tk::SwappedPower: return Power(b, a);
-    case tk::Less: return a < b ? Cell{1, true} : Cell{};
-    case tk::Greater: return a > b ? Cell{1, true} : Cell{};
-    case tk::LessEq: return a <= b + 1e-17 ? Cell{1, true} : Cell{};
-    case tk::GreaterEq: return a >= b - 1e-17 ? Cell{1, true} : Cell{};
-    case tk::Equal: return std::fabs(b - a) <= 1e-7 ? Cell{1, true} : Cell{};
-    case tk::NotEqual: return std::fabs(b - a) > 1e-7 ? Cell{1, true} : Cell{};
-    default: handled = false; return {};
+    case tk::Scale:
+        return {b * a, true};
+    case tk::Div:
+        return Divide(a, b);
+    case tk::Power:
+        return Power(a, b);
+    case tk::SwappedPower:
+        return Power(b, a);
+    case tk::Less:
+        return a < b ? Cell{1, true} : Cell{};
+    case tk::Greater:
+        return a > b ? Cell{1, true} : Cell{};
+    case tk::LessEq:
+        return a <= b + 1e-17 ? Cell{1, true} : Cell{};
+    case tk::GreaterEq:
+        return a >= b - 1e-17 ? Cell{1, true} : Cell{};
+    case tk::Equal:
+        return std::fabs(b - a) <= 1e-7 ? Cell{1, true} : Cell{};
+    case tk::NotEqual:
+        return std::fabs(b - a) > 1e-7 ? Cell{1, true} : Cell{};
+    default:
+        handled = false;
+        return {};
     }
 }
 
@@ -180,9 +229,12 @@ void MarkUnary(int token, FastView a, const FastRow& r, int lo, int hi) {
         if (!a.ok(c - 1) || !a.ok(c)) continue;
         double p = a.v(c - 1), q = a.v(c);
         bool jump;
-        if (onResult) jump = r.okAt(c - 1) && r.okAt(c) && r.at(c - 1) != r.at(c);
-        else if (token == tk::Frc) jump = Floor17(p) != Floor17(q);
-        else jump = TanBranch(p) != TanBranch(q) || TanBranch(-p) != TanBranch(-q);
+        if (onResult)
+            jump = r.okAt(c - 1) && r.okAt(c) && r.at(c - 1) != r.at(c);
+        else if (token == tk::Frc)
+            jump = Floor17(p) != Floor17(q);
+        else
+            jump = TanBranch(p) != TanBranch(q) || TanBranch(-p) != TanBranch(-q);
         if (jump) Mark(c);
     }
 }
@@ -195,14 +247,16 @@ void MarkBinary(int token, FastView a, FastView b, int lo, int hi) {
         } else if (token == tk::Power || token == tk::SwappedPower) {
             FastView base = token == tk::Power ? a : b;
             FastView exponent = token == tk::Power ? b : a;
-            if (exponent.ok(c - 1) && exponent.ok(c) && base.ok(c - 1) && base.ok(c) && exponent.v(c - 1) < 0 &&
-                exponent.v(c) < 0 && base.v(c - 1) * base.v(c) < 0)
+            if (exponent.ok(c - 1) && exponent.ok(c) && base.ok(c - 1) && base.ok(c) &&
+                exponent.v(c - 1) < 0 && exponent.v(c) < 0 && base.v(c - 1) * base.v(c) < 0)
                 Mark(c);
         }
     }
 }
 
-bool DifferD(bool okP, double p, bool okQ, double q) { return !(okP && okQ && std::fabs(q - p) <= 1e-7); }
+bool DifferD(bool okP, double p, bool okQ, double q) {
+    return !(okP && okQ && std::fabs(q - p) <= 1e-7);
+}
 
 // and / or with the choice marks of the general evaluator.
 FastPtr Choice(int token, FastView a, FastView b, int lo, int hi) {
@@ -212,8 +266,10 @@ FastPtr Choice(int token, FastView a, FastView b, int lo, int hi) {
         bool okA = a.ok(c), okB = b.ok(c);
         double p = a.v(c), q = b.v(c);
         int chosen = 0;
-        if (okA && okB) chosen = q > p ? 2 : 1;
-        else if (token == tk::Or) chosen = okA ? 1 : okB ? 2 : 0;
+        if (okA && okB)
+            chosen = q > p ? 2 : 1;
+        else if (token == tk::Or)
+            chosen = okA ? 1 : okB ? 2 : 0;
         Cell cell;
         if (chosen) cell = {chosen == 1 ? p : q, true};
         out.set(c, cell);
@@ -256,8 +312,7 @@ bool Columns(const double* av, const std::uint8_t* aok, const double* bv, const 
     return escaped;
 }
 
-template <typename Op>
-FastPtr Map2(FastView a, FastView b, int lo, int hi, Op op) {
+template <typename Op> FastPtr Map2(FastView a, FastView b, int lo, int hi, Op op) {
     const bool constA = a.row->constance, constB = b.row->constance;
     const int count = constA && constB ? 1 : hi - lo + 1;
     Lane x(a, lo), y(b, lo);
@@ -265,9 +320,12 @@ FastPtr Map2(FastView a, FastView b, int lo, int hi, Op op) {
     double* v = out->v + (lo - kRowLow);
     std::uint8_t* ok = out->ok + (lo - kRowLow);
     bool escaped;
-    if (constA == constB) escaped = Columns<false, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
-    else if (constA) escaped = Columns<true, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
-    else escaped = Columns<false, true>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
+    if (constA == constB)
+        escaped = Columns<false, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
+    else if (constA)
+        escaped = Columns<true, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
+    else
+        escaped = Columns<false, true>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
     out->constance = constA && constB;
     if (escaped) {
         GiveFastRow(std::move(out));
@@ -276,8 +334,7 @@ FastPtr Map2(FastView a, FastView b, int lo, int hi, Op op) {
     return out;
 }
 
-template <typename Op>
-FastPtr Map1(FastView a, int lo, int hi, Op op) {
+template <typename Op> FastPtr Map1(FastView a, int lo, int hi, Op op) {
     const int count = a.row->constance ? 1 : hi - lo + 1;
     Lane x(a, lo);
     FastPtr out = TakeFastRow();
@@ -308,13 +365,18 @@ Cell IntegerPower(double x, int n) {
 
 FastPtr BinaryRow(int token, FastView a, FastView b, int lo, int hi) {
     switch (token) {
-    case tk::Plus: return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + q, true}; });
-    case tk::Minus: return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + -q, true}; });
+    case tk::Plus:
+        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + q, true}; });
+    case tk::Minus:
+        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + -q, true}; });
     case tk::Mul:
-    case tk::Scale: return Map2(a, b, lo, hi, [](double p, double q) { return Cell{q * p, true}; });
+    case tk::Scale:
+        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{q * p, true}; });
     case tk::Div:
         if (b.row->constance && b.ok(lo) && !NearlyZero7(b.v(lo)))
-            return Map1(a, lo, hi, [reciprocal = 1 / b.v(lo)](double p) { return Cell{p * reciprocal, true}; });
+            return Map1(a, lo, hi, [reciprocal = 1 / b.v(lo)](double p) {
+                return Cell{p * reciprocal, true};
+            });
         return Map2(a, b, lo, hi, Divide);
     case tk::Power:
     case tk::SwappedPower: {
@@ -326,7 +388,8 @@ FastPtr BinaryRow(int token, FastView a, FastView b, int lo, int hi) {
         }
         return Map2(base, exponent, lo, hi, Power);
     }
-    default: break;
+    default:
+        break;
     }
     bool handled = true;
     return Map2(a, b, lo, hi, [token, &handled](double p, double q) { return Binary(token, p, q, handled); });
@@ -342,12 +405,18 @@ FastPtr UnaryRow(int token, FastView a, int lo, int hi) {
         if (Settings().AngleMode == 2) break;
         return Map1(a, lo, hi, [](double x) { return Cell{std::cos(x), true}; });
     }
-    case tk::Exp: return Map1(a, lo, hi, Exp);
-    case tk::UnaryMinus: return Map1(a, lo, hi, [](double x) { return Cell{-x, true}; });
-    case tk::Abs: return Map1(a, lo, hi, [](double x) { return Cell{std::fabs(x), true}; });
+    case tk::Exp:
+        return Map1(a, lo, hi, Exp);
+    case tk::UnaryMinus:
+        return Map1(a, lo, hi, [](double x) { return Cell{-x, true}; });
+    case tk::Abs:
+        return Map1(a, lo, hi, [](double x) { return Cell{std::fabs(x), true}; });
     case tk::Sqrt:
-        return Map1(a, lo, hi, [](double x) { return x >= -1e-17 ? Cell{std::sqrt(std::fmax(x, 0.0)), true} : Cell{}; });
-    default: break;
+        return Map1(a, lo, hi, [](double x) {
+            return x >= -1e-17 ? Cell{std::sqrt(std::fmax(x, 0.0)), true} : Cell{};
+        });
+    default:
+        break;
     }
     bool handled = true;
     return Map1(a, lo, hi, [token, &handled](double x) { return Unary(token, x, handled); });
@@ -355,12 +424,14 @@ FastPtr UnaryRow(int token, FastView a, int lo, int hi) {
 
 bool CanRun(int token, bool binary) {
     bool handled = false;
-    if (binary) Binary(token, 1, 1, handled);
-    else Unary(token, 1, handled);
+    if (binary)
+        Binary(token, 1, 1, handled);
+    else
+        Unary(token, 1, handled);
     return handled;
 }
 
-}  // namespace
+} // namespace
 
 FastPtr TakeFastRow() {
     auto& free = Free();
@@ -406,7 +477,7 @@ inline bool LoadExtended(const Extended& source, double& out) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 FastPtr ToFast(const TAValue& row, int lo, int hi) {
     if (Settings().ComplexMode) return nullptr;
@@ -455,7 +526,7 @@ inline void StoreExtended(Extended& target, double v) {
     std::memcpy(bytes + 8, &top, sizeof top);
 }
 
-}  // namespace
+} // namespace
 
 void ToGeneral(const FastRow& fast, TAValue& row, int lo, int hi, bool final) {
     row.constance = fast.constance;
@@ -509,8 +580,10 @@ FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi) {
         bool okA = a.ok(lo), okB = b.ok(lo);
         double p = a.v(lo), q = b.v(lo);
         Cell cell;
-        if (okA && okB) cell = {q > p ? q : p, true};
-        else if (token == tk::Or && (okA || okB)) cell = {okA ? p : q, true};
+        if (okA && okB)
+            cell = {q > p ? q : p, true};
+        else if (token == tk::Or && (okA || okB))
+            cell = {okA ? p : q, true};
         out.set(lo, cell);
         FastPtr r = out.finish();
         if (r) r->constance = true;
@@ -522,15 +595,18 @@ FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi) {
     return r;
 }
 
-}  // namespace veltar::detail
+} // namespace veltar::detail
 
 namespace veltar::detail {
 
 FastPtr FastAccumulate(Accumulation kind, FastView acc, FastView v, double weight, int lo, int hi) {
     switch (kind) {
-    case Accumulation::Add: return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{p + q, true}; });
-    case Accumulation::Multiply: return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{q * p, true}; });
-    case Accumulation::WeightedAdd: break;
+    case Accumulation::Add:
+        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{p + q, true}; });
+    case Accumulation::Multiply:
+        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{q * p, true}; });
+    case Accumulation::WeightedAdd:
+        break;
     }
     // Undefined values add nothing; an undefined accumulator stays undefined.
     const bool constant = acc.row->constance && v.row->constance;
@@ -562,4 +638,4 @@ bool AnyDefined(FastView a, int lo, int hi) {
     return false;
 }
 
-}  // namespace veltar::detail
+} // namespace veltar::detail

@@ -18,7 +18,7 @@ namespace veltar::detail {
 
 struct FastRow {
     double v[kRowSize];
-    std::uint8_t ok[kRowSize];  // 1 = defined
+    std::uint8_t ok[kRowSize]; // 1 = defined
     bool constance = false;
 
     double& at(int column) { return v[column - kRowLow]; }
@@ -62,4 +62,4 @@ FastPtr FastAccumulate(Accumulation kind, FastView acc, FastView v, double weigh
 FastPtr FastScale(FastView a, double factor, int lo, int hi);
 bool AnyDefined(FastView a, int lo, int hi);
 
-}  // namespace veltar::detail
+} // namespace veltar::detail

@@ -5,9 +5,9 @@
 
 #include "engine/ChoiceFunctions.h"
 #include "engine/ElementaryFunctions.h"
+#include "engine/Geometry.h"
 #include "engine/InputFunctions.h"
 #include "engine/IntegerFunctions.h"
-#include "engine/Geometry.h"
 #include "engine/PathFunction.h"
 #include "engine/Polynomial.h"
 #include "engine/TableFunctions.h"

@@ -12,17 +12,29 @@ using namespace ts;
 bool IsTrig(char16_t c) {
     return c == tk::Sin || c == tk::Cos || c == tk::Tan || c == tk::Sinh || c == tk::Cosh || c == tk::Tanh;
 }
-bool IsMark(char16_t c) { return !IsConst(c) && IsToken(c, Classes().derivativeMarks); }
-bool IsOneArg(char16_t c) { return !IsConst(c) && IsToken(c, Classes().oneArg); }
-bool IsImplicit(char16_t c) { return !IsConst(c) && IsToken(c, Classes().implicits); }
-bool IsPowerOrSubscript(char16_t c) { return c == tk::Power || c == tk::Subscript; }
+bool IsMark(char16_t c) {
+    return !IsConst(c) && IsToken(c, Classes().derivativeMarks);
+}
+bool IsOneArg(char16_t c) {
+    return !IsConst(c) && IsToken(c, Classes().oneArg);
+}
+bool IsImplicit(char16_t c) {
+    return !IsConst(c) && IsToken(c, Classes().implicits);
+}
+bool IsPowerOrSubscript(char16_t c) {
+    return c == tk::Power || c == tk::Subscript;
+}
 
 bool IsFactor(char16_t c) {
     return IsAtom(c) || IsFunction(c) || IsMark(c) || IsPostfix(c) || IsImplicit(c);
 }
 
-void Erase(TokenString& s, int i) { s.erase(s.begin() + i); }
-void Insert(TokenString& s, int i, char16_t c) { s.insert(s.begin() + i, c); }
+void Erase(TokenString& s, int i) {
+    s.erase(s.begin() + i);
+}
+void Insert(TokenString& s, int i, char16_t c) {
+    s.insert(s.begin() + i, c);
+}
 
 // End of the operand written right after a function token at i: its derivative
 // marks, a trigonometric power, and the argument group.  Returns the index of
@@ -63,7 +75,8 @@ void InsignificantSpaces(TokenString& s) {
         if (s[i] != tk::Space) continue;
         char16_t prev = i > 0 ? s[i - 1] : 0;
         char16_t next = i + 1 < int(s.size()) ? s[i + 1] : 0;
-        bool afterName = i > 0 && (IsFunction(prev) || IsMark(prev) || prev == tk::Div || IsPowerOrSubscript(prev));
+        bool afterName =
+            i > 0 && (IsFunction(prev) || IsMark(prev) || prev == tk::Div || IsPowerOrSubscript(prev));
         bool beforeOperator = next == tk::Subscript || next == tk::Div || next == tk::Power;
         if (afterName || beforeOperator) Erase(s, i);
     }
@@ -80,7 +93,8 @@ void PairConstructors(TokenString& s) {
 
 void TwoArgumentLog(TokenString& s) {
     for (int i = 0; i + 1 < int(s.size()); ++i)
-        if (s[i] == tk::Log && s[i + 1] == tk::LParen && SplitArguments(s, i + 1).size() == 2) s[i] = tk::Log2;
+        if (s[i] == tk::Log && s[i + 1] == tk::LParen && SplitArguments(s, i + 1).size() == 2)
+            s[i] = tk::Log2;
 }
 
 // Wraps a run of factors; a run that is one group already stays as it is.
@@ -104,8 +118,10 @@ void PowerOperands(TokenString& s) {
         if (i > 0 && IsTrig(s[i - 1])) {
             // The exponent of sin^2 x is the single next factor.
             int end = i + 1;
-            if (Is(s, end, tk::LParen)) end = MatchClose(s, end) + 1;
-            else if (end < int(s.size()) && (IsAtom(s[end]) || IsConst(s[end]))) ++end;
+            if (Is(s, end, tk::LParen))
+                end = MatchClose(s, end) + 1;
+            else if (end < int(s.size()) && (IsAtom(s[end]) || IsConst(s[end])))
+                ++end;
             if (end > i + 1) WrapRun(s, i + 1, end);
         } else {
             WrapRun(s, i + 1, RunEnd(s, i + 1, true));
@@ -130,7 +146,7 @@ void FunctionOperands(TokenString& s) {
             if (Is(s, end, tk::Space)) Erase(s, end);
             WrapRun(s, end, RunEnd(s, end, false));
         } else if (Is(s, start, tk::LParen) && !IsOneArg(s[i])) {
-            continue;  // a function of several arguments takes exactly its group
+            continue; // a function of several arguments takes exactly its group
         } else {
             WrapRun(s, start, RunEnd(s, start, false));
         }
@@ -152,7 +168,9 @@ void WrapApplications(TokenString& s) {
     }
 }
 
-TokenString Slice(const TokenString& s, Range r) { return s.substr(r.begin, r.end - r.begin); }
+TokenString Slice(const TokenString& s, Range r) {
+    return s.substr(r.begin, r.end - r.begin);
+}
 
 // case(p1, x1, p2, x2, ..[, d]) -> caseno(execno(p1, p2, ..), x1, x2, .., d)
 void RewriteCase(TokenString& s) {
@@ -169,8 +187,8 @@ void RewriteCase(TokenString& s) {
             values += tk::Comma;
             values += Slice(s, args[2 * k + 1]);
         }
-        TokenString fallback = args.size() % 2 ? Slice(s, args.back())
-                                               : TokenString{tk::LParen, tk::False, tk::RParen};
+        TokenString fallback =
+            args.size() % 2 ? Slice(s, args.back()) : TokenString{tk::LParen, tk::False, tk::RParen};
         TokenString rewritten{tk::Caseno, tk::LParen, tk::LParen, tk::Execno, tk::LParen};
         rewritten += conditions;
         rewritten += {tk::RParen, tk::RParen};
@@ -211,7 +229,7 @@ void RemoveSpaces(TokenString& s) {
     }
 }
 
-}  // namespace
+} // namespace
 
 int RunEnd(const TokenString& s, int begin, bool stopAtPower) {
     int i = begin;
@@ -266,4 +284,4 @@ void NormalizeGrouping(TokenString& s) {
     RemoveSpaces(s);
 }
 
-}  // namespace veltar::detail
+} // namespace veltar::detail

@@ -11,10 +11,14 @@ namespace {
 
 const TVeltarfunction& ComponentExpression(const TPointFunction& p, int component) {
     switch (component) {
-    case 1: return p.px;
-    case 2: return p.Py;
-    case 3: return p.Pr;
-    default: return p.pV;
+    case 1:
+        return p.px;
+    case 2:
+        return p.Py;
+    case 3:
+        return p.Pr;
+    default:
+        return p.pV;
     }
 }
 
@@ -22,10 +26,14 @@ const TVeltarfunction& ComponentExpression(const TPointFunction& p, int componen
 // frame keeps only points that were defined).
 Tvalue Stored(const TPointValue& v, int component) {
     switch (component) {
-    case 1: return MakeReal(v.pxv);
-    case 2: return MakeReal(v.Pyv);
-    case 3: return MakeReal(v.Prv);
-    default: return MakePair(v.pxv, v.Pyv);
+    case 1:
+        return MakeReal(v.pxv);
+    case 2:
+        return MakeReal(v.Pyv);
+    case 3:
+        return MakeReal(v.Prv);
+    default:
+        return MakePair(v.pxv, v.Pyv);
     }
 }
 
@@ -35,13 +43,19 @@ void Store(TPointValue& v, int component, const Tvalue& r) {
         v.pxv = r.Value, v.Pyv = r.Ivalue;
         v.EffectiveX = v.EffectiveY = r.effective;
         break;
-    case 1: v.pxv = r.Value, v.EffectiveX = r.effective; break;
-    case 2: v.Pyv = r.Value, v.EffectiveY = r.effective; break;
-    default: v.Prv = r.Value, v.EffectiveR = r.effective; break;
+    case 1:
+        v.pxv = r.Value, v.EffectiveX = r.effective;
+        break;
+    case 2:
+        v.Pyv = r.Value, v.EffectiveY = r.effective;
+        break;
+    default:
+        v.Prv = r.Value, v.EffectiveR = r.effective;
+        break;
     }
 }
 
-}  // namespace
+} // namespace
 
 void PointValue(int n, int c, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth, Tvalue& result) {
     EvalState& s = Eval();
@@ -55,16 +69,18 @@ void PointValue(int n, int c, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth,
         if (stored.kind != 0) result = Stored(stored, c);
     } else if (n == s.PointInProgress) {
         result = c == 1 ? x : c == 2 ? y : PairOf(x, y);
-    } else if (s.PointInProgress >= 1 && s.PointInProgress <= kPntCount && ReferencesToken(TokenOfPointNumber(s.PointInProgress), d.Pnt[n].pV)) {
+    } else if (s.PointInProgress >= 1 && s.PointInProgress <= kPntCount &&
+               ReferencesToken(TokenOfPointNumber(s.PointInProgress), d.Pnt[n].pV)) {
         EvalFunction(ComponentExpression(d.Pnt[n], c), x, y, result, depth, w, z);
     } else {
         Tvalue undefinedX = MakeUndefined(c == 0 ? kPair : kNumber);
-        EvalFunction(ComponentExpression(d.Pnt[n], c), undefinedX, MakeReal(d.Prm(0).Value), result, depth + 1,
-                     MakeReal(0), MakeReal(0));
+        EvalFunction(ComponentExpression(d.Pnt[n], c), undefinedX, MakeReal(d.Prm(0).Value), result,
+                     depth + 1, MakeReal(0), MakeReal(0));
         Store(d.PntValue[n], c, result);
     }
-    if (Settings().ComplexMode && result.effective && result.dimension == kNumber) result = PromoteComplex(result);
+    if (Settings().ComplexMode && result.effective && result.dimension == kNumber)
+        result = PromoteComplex(result);
     if (!result.effective) result = MakeUndefined(c == 0 ? kPair : kNumber);
 }
 
-}  // namespace veltar
+} // namespace veltar

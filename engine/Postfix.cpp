@@ -12,25 +12,36 @@ using namespace ts;
 int Precedence(char16_t c) {
     switch (c) {
     case tk::Power:
-    case tk::SwappedPower: return 7;
-    case tk::Subscript: return 6;
+    case tk::SwappedPower:
+        return 7;
+    case tk::Subscript:
+        return 6;
     case tk::Scale:
     case tk::Mul:
     case tk::Div:
-    case tk::Mod: return 5;
+    case tk::Mod:
+        return 5;
     case tk::Plus:
-    case tk::Minus: return 4;
-    case tk::And: return 2;
-    case tk::Or: return 1;
-    default: return IsToken(c, Classes().comparisons) ? 3 : 0;
+    case tk::Minus:
+        return 4;
+    case tk::And:
+        return 2;
+    case tk::Or:
+        return 1;
+    default:
+        return IsToken(c, Classes().comparisons) ? 3 : 0;
     }
 }
 
-int ExpectedArguments(char16_t form) { return form == tk::Cof || form == tk::Solv ? 2 : 4; }
+int ExpectedArguments(char16_t form) {
+    return form == tk::Cof || form == tk::Solv ? 2 : 4;
+}
 
-TokenString Piece(const TokenString& s, Range r) { return s.substr(r.begin, r.end - r.begin); }
+TokenString Piece(const TokenString& s, Range r) {
+    return s.substr(r.begin, r.end - r.begin);
+}
 
-}  // namespace
+} // namespace
 
 bool SpecialForms(CompileJob& job) {
     TokenString& s = job.s;
@@ -42,11 +53,13 @@ bool SpecialForms(CompileJob& job) {
         int expected = ExpectedArguments(form);
         if (int(args.size()) != expected) {
             std::u16string name(TokenName(form));
-            return job.fail(name + (int(args.size()) > expected ? msg::TooManyArguments : msg::TooFewArguments), true);
+            return job.fail(
+                name + (int(args.size()) > expected ? msg::TooManyArguments : msg::TooFewArguments), true);
         }
         TokenString header{tk::LParen}, body{tk::LParen};
         if (expected == 4) {
-            header += Piece(s, args[1]) + char16_t(tk::Comma) + Piece(s, args[2]) + char16_t(tk::Comma) + Piece(s, args[0]);
+            header += Piece(s, args[1]) + char16_t(tk::Comma) + Piece(s, args[2]) + char16_t(tk::Comma) +
+                      Piece(s, args[0]);
             body += Piece(s, args[3]);
         } else {
             header += Piece(s, args[0]);
@@ -63,7 +76,7 @@ bool SpecialForms(CompileJob& job) {
 
 TokenString ToPostfix(const TokenString& s) {
     TokenString out;
-    TokenString stack;  // operators and '(' markers
+    TokenString stack; // operators and '(' markers
     auto flush = [&](int minPrecedence) {
         while (!stack.empty() && stack.back() != tk::LParen && Precedence(stack.back()) >= minPrecedence) {
             out += stack.back();
@@ -91,4 +104,4 @@ TokenString ToPostfix(const TokenString& s) {
     return out;
 }
 
-}  // namespace veltar::detail
+} // namespace veltar::detail

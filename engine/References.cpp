@@ -13,8 +13,12 @@ namespace {
 
 constexpr char16_t kCircularMessage[] = u"関数の循環参照があります";
 
-bool IsPointToken(int t) { return t >= tk::PointP && t <= tk::PointO; }
-bool IsParameterToken(int t) { return t >= tk::ParamA && t <= tk::ParamK; }
+bool IsPointToken(int t) {
+    return t >= tk::PointP && t <= tk::PointO;
+}
+bool IsParameterToken(int t) {
+    return t >= tk::ParamA && t <= tk::ParamK;
+}
 bool IsSpecialForm(char16_t c) {
     return c == tk::Sum || c == tk::Product || c == tk::Intgr || c == tk::Cof || c == tk::Solv;
 }
@@ -22,8 +26,10 @@ bool IsSpecialForm(char16_t c) {
 std::size_t SendAfter(const std::u16string& e, std::size_t form) {
     int depth = 0;
     for (std::size_t i = form; i < e.size(); ++i) {
-        if (IsSpecialForm(e[i])) ++depth;
-        else if (e[i] == tk::Send && --depth == 0) return i;
+        if (IsSpecialForm(e[i]))
+            ++depth;
+        else if (e[i] == tk::Send && --depth == 0)
+            return i;
     }
     return e.size() - 1;
 }
@@ -49,7 +55,9 @@ std::u16string WithoutBoundLoops(const std::u16string& e, int token) {
     return out;
 }
 
-std::u16string PointName(int n) { return std::u16string(1, PntLetters[n - 1]); }
+std::u16string PointName(int n) {
+    return std::u16string(1, PntLetters[n - 1]);
+}
 std::u16string Numbered(const char16_t* prefix, int n) {
     std::string digits = std::to_string(n);
     return prefix + std::u16string(digits.begin(), digits.end());
@@ -57,10 +65,14 @@ std::u16string Numbered(const char16_t* prefix, int n) {
 
 const TVeltarfunction& PointComponent(const TPointFunction& p, int c) {
     switch (c) {
-    case 1: return p.px;
-    case 2: return p.Py;
-    case 3: return p.Pr;
-    default: return p.pV;
+    case 1:
+        return p.px;
+    case 2:
+        return p.Py;
+    case 3:
+        return p.Pr;
+    default:
+        return p.pV;
     }
 }
 
@@ -106,7 +118,8 @@ private:
             bool found = false;
             if (IsParameterToken(c)) {
                 const int slot = ParamSlotOfToken(c);
-                if (doc.Prm(slot).Defmode) found = enter(std::u16string(1, PrmLetters[slot + 1]), doc.Prm(slot).Defprm, -1);
+                if (doc.Prm(slot).Defmode)
+                    found = enter(std::u16string(1, PrmLetters[slot + 1]), doc.Prm(slot).Defprm, -1);
             } else if (IsPointToken(c)) {
                 found = followPoint(PointNumberOfToken(c));
             } else if (c == tk::PointComponent) {
@@ -117,8 +130,8 @@ private:
             } else if (c >= tk::C1 && c <= tk::C9) {
                 found = followImplicit(c - tk::C1 + 1);
             } else if (IsUserFunctionToken(c)) {
-                const bool ownArgument = token_ == tk::X || token_ == tk::Y ||
-                                         (Settings().ThetaMode == 1 && token_ == tk::Theta);
+                const bool ownArgument =
+                    token_ == tk::X || token_ == tk::Y || (Settings().ThetaMode == 1 && token_ == tk::Theta);
                 const int slot = UsrSlotOfToken(c);
                 if (!ownArgument) found = enter(UserFunctionName(slot), doc.Usr[slot], -1);
             }
@@ -195,7 +208,8 @@ private:
             bool found = false;
             if (IsParameterToken(c)) {
                 const int slot = ParamSlotOfToken(c);
-                if (doc.Prm(slot).Defmode) found = enter(std::u16string(1, PrmLetters[slot + 1]), doc.Prm(slot).Defprm, -1);
+                if (doc.Prm(slot).Defmode)
+                    found = enter(std::u16string(1, PrmLetters[slot + 1]), doc.Prm(slot).Defprm, -1);
             } else if (IsPointToken(c)) {
                 found = followPoint(PointNumberOfToken(c), owner, 0);
             } else if (c == tk::PointComponent) {
@@ -223,9 +237,11 @@ void Store(std::u16string* target, const std::u16string& text) {
     if (target) *target = text;
 }
 
-}  // namespace
+} // namespace
 
-std::u16string UserFunctionName(int slot) { return std::u16string(TokenName(TokenOfUsrSlot(slot))); }
+std::u16string UserFunctionName(int slot) {
+    return std::u16string(TokenName(TokenOfUsrSlot(slot)));
+}
 
 int LocusCfnOfLetter(char16_t letter) {
     bool point = false;
@@ -236,7 +252,9 @@ int LocusCfnOfLetter(char16_t letter) {
     return -1;
 }
 
-bool ReferencesToken(int token, const TVeltarfunction& f) { return ReferenceWalk(token).enter(u"", f, -1); }
+bool ReferencesToken(int token, const TVeltarfunction& f) {
+    return ReferenceWalk(token).enter(u"", f, -1);
+}
 
 bool CheckCircular(const std::u16string& name, const TVeltarfunction& f, int owner, std::u16string* message) {
     CycleWalk walk;
@@ -256,8 +274,8 @@ bool CheckPrmLocusCycle(int p, int c, std::u16string* message) {
     if (!ReferencesToken(TokenOfParamSlot(p), cfn.equation) ||
         !ReferencesToken(TokenOfPointNumber(point), parameter.Defprm))
         return false;
-    Store(message, std::u16string(kCircularMessage) + u"\n" + Numbered(u"C", c) + u": " + PointName(point) + u": " +
-                       cfn.equation.TextType + u"\n" + std::u16string(1, PrmLetters[p + 1]) + u": " +
+    Store(message, std::u16string(kCircularMessage) + u"\n" + Numbered(u"C", c) + u": " + PointName(point) +
+                       u": " + cfn.equation.TextType + u"\n" + std::u16string(1, PrmLetters[p + 1]) + u": " +
                        parameter.Defprm.TextType);
     return true;
 }
@@ -274,8 +292,8 @@ bool CheckAllPrmLocusCycles(std::u16string* message) {
     return false;
 }
 
-Acceptance AcceptDefinition(TVeltarfunction& target, const std::u16string& text, int mode, const std::u16string& name,
-                            int owner, bool checkLoci, Restriction restriction) {
+Acceptance AcceptDefinition(TVeltarfunction& target, const std::u16string& text, int mode,
+                            const std::u16string& name, int owner, bool checkLoci, Restriction restriction) {
     Acceptance a;
     a.definition.TextType = text;
     a.definition.visible = target.visible;
@@ -289,7 +307,8 @@ Acceptance AcceptDefinition(TVeltarfunction& target, const std::u16string& text,
         (ReferencesToken(tk::X, a.definition) || ReferencesToken(tk::Y, a.definition)))
         refuse(u"関数式に\"x\"や\"y\"は使えません");
     else if (restriction == Restriction::NoYR &&
-             (ReferencesToken(tk::Y, a.definition) || a.definition.DispType.find(char16_t(tk::R)) != std::u16string::npos))
+             (ReferencesToken(tk::Y, a.definition) ||
+              a.definition.DispType.find(char16_t(tk::R)) != std::u16string::npos))
         refuse(u"関数式に\"y\"や\"r\"は使えません");
     if (!a.result.ok) return a;
     TVeltarfunction old = target;
@@ -311,4 +330,4 @@ void OrderByReferences(std::vector<Definition>& list) {
             }
 }
 
-}  // namespace veltar
+} // namespace veltar

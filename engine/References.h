@@ -19,7 +19,8 @@ bool ReferencesToken(int token, const TVeltarfunction& f);
 // True when f, stored under `name` (its display name: "f", "y3", "C2", "a",
 // "P" ...), takes part in a circular chain of definitions; `message` then
 // holds the text to show.  `owner` is a point number or -1.
-bool CheckCircular(const std::u16string& name, const TVeltarfunction& f, int owner, std::u16string* message = nullptr);
+bool CheckCircular(const std::u16string& name, const TVeltarfunction& f, int owner,
+                   std::u16string* message = nullptr);
 
 // A parameter p (1..14) defined by an expression and the point moving on the
 // locus C c (1..9) that depend on each other.
@@ -43,8 +44,9 @@ struct Acceptance {
     TVeltarfunction definition;
 };
 enum class Restriction { None, NoXY, NoYR };
-Acceptance AcceptDefinition(TVeltarfunction& target, const std::u16string& text, int mode, const std::u16string& name,
-                            int owner, bool checkLoci, Restriction restriction = Restriction::None);
+Acceptance AcceptDefinition(TVeltarfunction& target, const std::u16string& text, int mode,
+                            const std::u16string& name, int owner, bool checkLoci,
+                            Restriction restriction = Restriction::None);
 
 // A definition to be brought up to date, named by its token.
 struct Definition {
@@ -55,4 +57,4 @@ struct Definition {
 // one sweep can arrange (cycles are refused when definitions are entered).
 void OrderByReferences(std::vector<Definition>& definitions);
 
-}  // namespace veltar
+} // namespace veltar

@@ -10,7 +10,7 @@ namespace veltar {
 
 inline constexpr int kRowLow = -3;
 inline constexpr int kRowHigh = 2510;
-inline constexpr int kRowSize = kRowHigh - kRowLow + 1;  // 2514
+inline constexpr int kRowSize = kRowHigh - kRowLow + 1; // 2514
 
 // TAValue: a row of values.  When `constance` is set every entry holds the same
 // value and operators compute it once.
@@ -20,7 +20,10 @@ struct TAValue {
 
     Tvalue& D(int column) { return cells[column - kRowLow]; }
     const Tvalue& D(int column) const { return cells[column - kRowLow]; }
-    void fill(const Tvalue& v) { cells.fill(v); constance = true; }
+    void fill(const Tvalue& v) {
+        cells.fill(v);
+        constance = true;
+    }
 };
 
 // Break marks of a row: bit 1 = a definite break between columns i-1 and i;

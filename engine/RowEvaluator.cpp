@@ -6,11 +6,11 @@
 
 #include "engine/EngineSettings.h"
 #include "engine/EvalCommon.h"
+#include "engine/FastRow.h"
 #include "engine/Functions.h"
 #include "engine/Numeric.h"
 #include "engine/Polynomial.h"
 #include "engine/UserFunctions.h"
-#include "engine/FastRow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,13 +56,17 @@ bool BothNumbers(const Tvalue& a, const Tvalue& b) {
     return a.effective && b.effective && a.dimension == kNumber && b.dimension == kNumber;
 }
 
-bool Differ(const Tvalue& a, const Tvalue& b) { return !ValueEqual(a, b).effective; }
+bool Differ(const Tvalue& a, const Tvalue& b) {
+    return !ValueEqual(a, b).effective;
+}
 
-void MarkBreak(int column) { ContinueMarks().at(column) |= kDefiniteBreak; }
+void MarkBreak(int column) {
+    ContinueMarks().at(column) |= kDefiniteBreak;
+}
 
 bool JumpsOnResult(int token) {
-    return token == tk::Sign || token == tk::Unit || token == tk::Int || token == tk::Round || token == tk::Rnd ||
-           token == tk::Factorial;
+    return token == tk::Sign || token == tk::Unit || token == tk::Int || token == tk::Round ||
+           token == tk::Rnd || token == tk::Factorial;
 }
 
 Extended TanBranch(Extended x) {
@@ -82,7 +86,7 @@ struct RowFrame {
     Extended centre = 0;
     Extended saved = 0;
     RowPtr accumulator;
-    FastPtr fastAccumulator;  // used instead of `accumulator` while every body value is fast
+    FastPtr fastAccumulator; // used instead of `accumulator` while every body value is fast
     bool firstPass = true;
     bool effective = true;
 };
@@ -163,7 +167,7 @@ private:
             if (!slot.owned) {
                 slot.fast = fastInput(*slot.row);
             } else if ((slot.fastOwned = ToFast(*slot.owned, lo_, hi_))) {
-                slot.fast = slot.fastOwned.get();  // the general row stays until the operation succeeds
+                slot.fast = slot.fastOwned.get(); // the general row stays until the operation succeeds
             }
             if (!slot.fast) return false;
         }
@@ -274,10 +278,11 @@ private:
     RowPtr parameterRow(int slot) {
         if (slot == prmSlot_ && prmRow_) return copyOf(*prmRow_);
         const Tparam& p = Doc().Prm(slot);
-        if (prmSlot_ >= 1 && p.Defmode && p.Defprm.ExecType.find(char16_t(TokenOfParamSlot(prmSlot_))) !=
-                                             std::u16string::npos) {
+        if (prmSlot_ >= 1 && p.Defmode &&
+            p.Defprm.ExecType.find(char16_t(TokenOfParamSlot(prmSlot_))) != std::u16string::npos) {
             RowPtr r = Pool().take();
-            EvalFunctionRow(p.Defprm, *x_, *y_, *r, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, w_, z_);
+            EvalFunctionRow(p.Defprm, *x_, *y_, *r, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, w_,
+                            z_);
             return r;
         }
         return constant(MakeReal(ParameterValue(slot, depth_)));
@@ -287,21 +292,36 @@ private:
         EvalState& s = Eval();
         if (c >= tk::ParamA && c <= tk::ParamK) return parameterRow(ParamSlotOfToken(c));
         switch (c) {
-        case tk::Z: return z_ ? copyOf(*z_) : constant(MakeReal(0));
-        case tk::W: return w_ ? copyOf(*w_) : constant(MakeReal(0));
-        case tk::Pi: return constant(MakeReal(kPi));
-        case tk::E: return constant(MakeReal(std::exp(Extended(1))));
-        case tk::I: return constant(MakePair(0, 1));
-        case tk::J: return constant(Doc().jValue);
-        case tk::L: return constant(Doc().lValue);
-        case tk::SZERO: return constant(MakeAnyZero());
-        case tk::True: return constant(MakeReal(1));
-        case tk::LbuttonUp: return constant(MakeTruth(s.host->primaryButtonUp()));
-        case tk::Timecount: return constant(MakeReal(Extended(s.host->tickCount())));
-        case tk::PeepStack: return constant(s.scriptStack ? s.scriptStack->Peep() : MakeUndefined(1));
-        case tk::MousePos: return constant(ToValue(s.host->mouseWorld()));
-        case tk::CenterPos: return constant(ToValue(s.host->viewCentreWorld()));
-        default: return constant(MakeUndefined(1));
+        case tk::Z:
+            return z_ ? copyOf(*z_) : constant(MakeReal(0));
+        case tk::W:
+            return w_ ? copyOf(*w_) : constant(MakeReal(0));
+        case tk::Pi:
+            return constant(MakeReal(kPi));
+        case tk::E:
+            return constant(MakeReal(std::exp(Extended(1))));
+        case tk::I:
+            return constant(MakePair(0, 1));
+        case tk::J:
+            return constant(Doc().jValue);
+        case tk::L:
+            return constant(Doc().lValue);
+        case tk::SZERO:
+            return constant(MakeAnyZero());
+        case tk::True:
+            return constant(MakeReal(1));
+        case tk::LbuttonUp:
+            return constant(MakeTruth(s.host->primaryButtonUp()));
+        case tk::Timecount:
+            return constant(MakeReal(Extended(s.host->tickCount())));
+        case tk::PeepStack:
+            return constant(s.scriptStack ? s.scriptStack->Peep() : MakeUndefined(1));
+        case tk::MousePos:
+            return constant(ToValue(s.host->mouseWorld()));
+        case tk::CenterPos:
+            return constant(ToValue(s.host->viewCentreWorld()));
+        default:
+            return constant(MakeUndefined(1));
         }
     }
 
@@ -324,8 +344,8 @@ private:
             ClearContinueMarks();
             const TAValue& xs = recompute_ ? *x_ : store.standardX;
             RowPtr y = constant(MakeReal(Doc().Prm(0).Value));
-            EvalFunctionRow(Doc().Yfx[n].equation, const_cast<TAValue&>(xs), *y, stored.values, depth_, 1, false,
-                            nullptr, -1, axis_);
+            EvalFunctionRow(Doc().Yfx[n].equation, const_cast<TAValue&>(xs), *y, stored.values, depth_, 1,
+                            false, nullptr, -1, axis_);
             stored.marks = ContinueMarks();
             stored.effective = true;
             ContinueMarks() = outer;
@@ -342,8 +362,10 @@ private:
         for (int c = lo_; c <= hi_; ++c) {
             long long k = c < 0 ? 0 : (long long)c * step;
             if (stride_ < 0 && axis_.VHigh > 0) k %= (axis_.VHigh + 1);
-            if (stride_ > 0 && k > axis_.VHigh + 16) r->D(c) = MakeUndefined(1);
-            else r->D(c) = view(row)[int(std::min<long long>(k, kRowHigh))];
+            if (stride_ > 0 && k > axis_.VHigh + 16)
+                r->D(c) = MakeUndefined(1);
+            else
+                r->D(c) = view(row)[int(std::min<long long>(k, kRowHigh))];
         }
         r->constance = row.constance;
         return r;
@@ -373,9 +395,12 @@ private:
             if (!BothNumbers(a.D(c - 1), a.D(c))) continue;
             Extended p = a.D(c - 1).Value, q = a.D(c).Value;
             bool jump = false;
-            if (onResult) jump = BothNumbers(r.D(c - 1), r.D(c)) && r.D(c - 1).Value != r.D(c).Value;
-            else if (token == tk::Frc) jump = FloorE(p) != FloorE(q);
-            else jump = TanBranch(p) != TanBranch(q) || TanBranch(-p) != TanBranch(-q);
+            if (onResult)
+                jump = BothNumbers(r.D(c - 1), r.D(c)) && r.D(c - 1).Value != r.D(c).Value;
+            else if (token == tk::Frc)
+                jump = FloorE(p) != FloorE(q);
+            else
+                jump = TanBranch(p) != TanBranch(q) || TanBranch(-p) != TanBranch(-q);
             if (jump) MarkBreak(c);
         }
     }
@@ -411,7 +436,8 @@ private:
                 RowView base = token == tk::Power ? a : b;
                 RowView exponent = token == tk::Power ? b : a;
                 if (BothNumbers(exponent[c - 1], exponent[c]) && BothNumbers(base[c - 1], base[c]) &&
-                    exponent[c - 1].Value < 0 && exponent[c].Value < 0 && base[c - 1].Value * base[c].Value < 0)
+                    exponent[c - 1].Value < 0 && exponent[c].Value < 0 &&
+                    base[c - 1].Value * base[c].Value < 0)
                     MarkBreak(c);
             }
         }
@@ -425,9 +451,12 @@ private:
             const Tvalue &p = a[c], &q = b[c];
             r.D(c) = ApplyBinary(token, p, q);
             int chosen = 0;
-            if (p.effective && q.effective) chosen = q.Value > p.Value ? 2 : 1;
-            else if (token == tk::Or) chosen = p.effective ? 1 : q.effective ? 2 : 0;
-            if (c > lo_ && chosen && previous && chosen != previous && Differ(p, q) && Differ(a[c - 1], b[c - 1]))
+            if (p.effective && q.effective)
+                chosen = q.Value > p.Value ? 2 : 1;
+            else if (token == tk::Or)
+                chosen = p.effective ? 1 : q.effective ? 2 : 0;
+            if (c > lo_ && chosen && previous && chosen != previous && Differ(p, q) &&
+                Differ(a[c - 1], b[c - 1]))
                 MarkBreak(c);
             previous = chosen;
         }
@@ -451,7 +480,8 @@ private:
             int chosen = 0;
             r->D(c) = ApplyVariadic(token, list, n, chosen);
             if (allConstant) break;
-            if (c > lo_ && chosen && previous && chosen != previous && choiceDiffers(args, token, chosen, previous, c))
+            if (c > lo_ && chosen && previous && chosen != previous &&
+                choiceDiffers(args, token, chosen, previous, c))
                 MarkBreak(c);
             previous = chosen;
         }
@@ -479,11 +509,13 @@ private:
         x->constance = y->constance = z->constance = w->constance = allConstant;
         RowPtr r = Pool().take();
         if (mode == 0) {
-            EvalFunctionRow(f, *x, *y, *r, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, w.get(), z.get());
+            EvalFunctionRow(f, *x, *y, *r, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, w.get(),
+                            z.get());
         } else if (mode == 1 || mode == 2) {
             derivativeRow(f, mode, *x, *y, *z, *w, *r);
         } else {
-            for (int c = lo_; c <= hi_; ++c) r->D(c) = UserCallValue(f, mode, x->D(c), y->D(c), z->D(c), w->D(c), depth_);
+            for (int c = lo_; c <= hi_; ++c)
+                r->D(c) = UserCallValue(f, mode, x->D(c), y->D(c), z->D(c), w->D(c), depth_);
             r->constance = false;
         }
         for (RowPtr* p : {&w, &z, &y, &x}) Pool().give(std::move(*p));
@@ -492,8 +524,8 @@ private:
 
     // The seven samples of the derivative rule as rows; columns with an
     // undefined sample take the scalar rule, which retries with a finer step.
-    void derivativeRow(const TVeltarfunction& f, int order, const TAValue& x, const TAValue& y, const TAValue& z,
-                       const TAValue& w, TAValue& r) {
+    void derivativeRow(const TVeltarfunction& f, int order, const TAValue& x, const TAValue& y,
+                       const TAValue& z, const TAValue& w, TAValue& r) {
         const DerivativeRule& rule = SevenPointRule();
         const Extended h = 0.015625L;
         const Extended* weights = order == 1 ? rule.first : rule.second;
@@ -503,8 +535,10 @@ private:
         for (int k = 0; k < 7; ++k) {
             for (int c = lo_; c <= hi_; ++c) shifted->D(c) = ValueAdd(x.D(c), MakeReal(rule.t[k] * h));
             shifted->constance = x.constance;
-            EvalFunctionRow(f, *shifted, y, *sample, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, &w, &z);
-            for (int c = lo_; c <= hi_; ++c) r.D(c) = ValueAdd(r.D(c), ValueScale(MakeReal(weights[k]), sample->D(c)));
+            EvalFunctionRow(f, *shifted, y, *sample, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_,
+                            &w, &z);
+            for (int c = lo_; c <= hi_; ++c)
+                r.D(c) = ValueAdd(r.D(c), ValueScale(MakeReal(weights[k]), sample->D(c)));
         }
         for (int c = lo_; c <= hi_; ++c) {
             r.D(c) = r.D(c).effective ? ValueScale(MakeReal(scale), r.D(c))
@@ -585,8 +619,9 @@ private:
     }
 
     Accumulation AccumulationOf(const RowFrame& fr) const {
-        return fr.kind == LoopKind::Sum ? Accumulation::Add
-               : fr.kind == LoopKind::Product ? Accumulation::Multiply : Accumulation::WeightedAdd;
+        return fr.kind == LoopKind::Sum       ? Accumulation::Add
+               : fr.kind == LoopKind::Product ? Accumulation::Multiply
+                                              : Accumulation::WeightedAdd;
     }
 
     // Adds the body value on top of the stack to a fast accumulator; false
@@ -604,7 +639,8 @@ private:
             fr.firstPass = false;
         }
         if (add) {
-            FastPtr sum = FastAccumulate(AccumulationOf(fr), {fr.fastAccumulator.get(), lo_}, fastAt(0), weight, lo_, hi_);
+            FastPtr sum = FastAccumulate(AccumulationOf(fr), {fr.fastAccumulator.get(), lo_}, fastAt(0),
+                                         weight, lo_, hi_);
             if (!sum) {
                 toGeneralAccumulator(fr);
                 return false;
@@ -820,18 +856,20 @@ void Extrapolate(TAValue& row, int lo, int hi) {
     row.D(hi) = ValueSub(ValueMul(MakeReal(2), row.D(hi - 1)), row.D(hi - 2));
 }
 
-}  // namespace
+} // namespace
 
 TAContinue& ContinueMarks() {
     static TAContinue marks;
     return marks;
 }
 
-void ClearContinueMarks() { ContinueMarks().clear(); }
+void ClearContinueMarks() {
+    ContinueMarks().clear();
+}
 
-void EvalFunctionRow(const TVeltarfunction& f, const TAValue& xRow, const TAValue& yRow, TAValue& result, int depth,
-                     int stride, bool recomputeGraphs, const TAValue* prmRow, int prmSlot, const EvalAxis& axis,
-                     const TAValue* wRow, const TAValue* zRow) {
+void EvalFunctionRow(const TVeltarfunction& f, const TAValue& xRow, const TAValue& yRow, TAValue& result,
+                     int depth, int stride, bool recomputeGraphs, const TAValue* prmRow, int prmSlot,
+                     const EvalAxis& axis, const TAValue* wRow, const TAValue* zRow) {
     EvalState& s = Eval();
     const int lo = axis.lo(), hi = axis.hi();
     const bool topLevel = depth == 0;
@@ -849,12 +887,12 @@ void EvalFunctionRow(const TVeltarfunction& f, const TAValue& xRow, const TAValu
     RowRun(f, xRow, yRow, wRow, zRow, depth, stride, recomputeGraphs, prmRow, prmSlot, axis).run(result);
 }
 
-void EvalParamRow(const TVeltarfunction& f, const TAValue& xRow, const EvalAxis& axis, TAValue& result, int depth,
-                  int stride, bool recomputeGraphs, const TAValue* prmRow, int prmSlot) {
+void EvalParamRow(const TVeltarfunction& f, const TAValue& xRow, const EvalAxis& axis, TAValue& result,
+                  int depth, int stride, bool recomputeGraphs, const TAValue* prmRow, int prmSlot) {
     RowPtr y = Pool().take();
     y->fill(MakeReal(Doc().Prm(0).Value));
     EvalFunctionRow(f, xRow, *y, result, depth, stride, recomputeGraphs, prmRow, prmSlot, axis);
     Pool().give(std::move(y));
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -8,9 +8,15 @@ bool IsAtom(char16_t c) {
     return IsToken(c, k.operands) || IsToken(c, k.points) || IsToken(c, k.graphs);
 }
 
-bool IsBinary(char16_t c) { return !IsConst(c) && IsToken(c, Classes().binary); }
-bool IsPostfix(char16_t c) { return !IsConst(c) && IsToken(c, Classes().postfix); }
-bool IsFunction(char16_t c) { return !IsConst(c) && IsToken(c, Classes().needsArguments); }
+bool IsBinary(char16_t c) {
+    return !IsConst(c) && IsToken(c, Classes().binary);
+}
+bool IsPostfix(char16_t c) {
+    return !IsConst(c) && IsToken(c, Classes().postfix);
+}
+bool IsFunction(char16_t c) {
+    return !IsConst(c) && IsToken(c, Classes().needsArguments);
+}
 
 bool IsComparisonOrLogical(char16_t c) {
     const TokenClasses& k = Classes();
@@ -20,8 +26,10 @@ bool IsComparisonOrLogical(char16_t c) {
 int MatchClose(const TokenString& s, int open) {
     int depth = 0;
     for (int i = open; i < int(s.size()); ++i) {
-        if (s[i] == tk::LParen) ++depth;
-        else if (s[i] == tk::RParen && --depth == 0) return i;
+        if (s[i] == tk::LParen)
+            ++depth;
+        else if (s[i] == tk::RParen && --depth == 0)
+            return i;
     }
     return -1;
 }
@@ -29,8 +37,10 @@ int MatchClose(const TokenString& s, int open) {
 int MatchOpen(const TokenString& s, int close) {
     int depth = 0;
     for (int i = close; i >= 0; --i) {
-        if (s[i] == tk::RParen) ++depth;
-        else if (s[i] == tk::LParen && --depth == 0) return i;
+        if (s[i] == tk::RParen)
+            ++depth;
+        else if (s[i] == tk::LParen && --depth == 0)
+            return i;
     }
     return -1;
 }
@@ -42,8 +52,10 @@ std::vector<Range> SplitArguments(const TokenString& s, int open) {
     int depth = 0;
     int start = open + 1;
     for (int i = open + 1; i < close; ++i) {
-        if (s[i] == tk::LParen) ++depth;
-        else if (s[i] == tk::RParen) --depth;
+        if (s[i] == tk::LParen)
+            ++depth;
+        else if (s[i] == tk::RParen)
+            --depth;
         else if (s[i] == tk::Comma && depth == 0) {
             args.push_back({start, i});
             start = i + 1;
@@ -58,4 +70,4 @@ void Wrap(TokenString& s, int begin, int end) {
     s.insert(s.begin() + begin, char16_t(tk::LParen));
 }
 
-}  // namespace veltar::ts
+} // namespace veltar::ts

@@ -17,14 +17,22 @@ inline bool Is(const TokenString& s, int i, int token) {
 }
 // Constant references exist only after constant extraction; callers before
 // that step never see codes at or above 230 except digits.
-inline bool IsConst(char16_t c) { return IsConstCode(c); }
-inline bool IsToken(char16_t c, const TokenSet& set) { return c < kTokenTableSize && set.test(c); }
-inline bool IsOpen(char16_t c) { return c == tk::LParen; }
-inline bool IsClose(char16_t c) { return c == tk::RParen; }
-bool IsAtom(char16_t c);               // operand, constant, point, graph
+inline bool IsConst(char16_t c) {
+    return IsConstCode(c);
+}
+inline bool IsToken(char16_t c, const TokenSet& set) {
+    return c < kTokenTableSize && set.test(c);
+}
+inline bool IsOpen(char16_t c) {
+    return c == tk::LParen;
+}
+inline bool IsClose(char16_t c) {
+    return c == tk::RParen;
+}
+bool IsAtom(char16_t c); // operand, constant, point, graph
 bool IsBinary(char16_t c);
 bool IsPostfix(char16_t c);
-bool IsFunction(char16_t c);           // needs arguments
+bool IsFunction(char16_t c); // needs arguments
 bool IsComparisonOrLogical(char16_t c);
 
 // Index of the bracket matching the '(' at `open`, or -1.
@@ -42,4 +50,4 @@ std::vector<Range> SplitArguments(const TokenString& s, int open);
 // Wraps s[begin, end) in '(' ')'.
 void Wrap(TokenString& s, int begin, int end);
 
-}  // namespace veltar::ts
+} // namespace veltar::ts

@@ -44,13 +44,27 @@ void RemoveOutsideBmpAndLeadingSpaces(Text& s, int& cursor) {
 void ApplyReplacements(Text& s, int& cursor) {
     while (s.find(u"  ") != Text::npos) ReplaceAll(s, u"  ", u" ", cursor);
     static const std::array<std::pair<const char16_t*, const char16_t*>, 22> table = {{
-        {u"Vcos", u"Ptan"},     {u"gcm", u"gcd"},          {u"Igr", u"Intgr"},
-        {u"pressed", u"Pressed"}, {u"PRESSED", u"Pressed"}, {u"\uFF97", u"×"},
-        {u"\uFF77", u"·"},      {u"*", u"·"},              {u"&", u"×"},
-        {u"degree", u"°"},      {u"\uFF70", u"°"},         {u"step(", u"stepsize("},
-        {u"Step(", u"stepsize("}, {u"Stepsize(", u"stepsize("}, {u"・", u"·"},
-        {u"Asin", u"arcsin"},   {u"Acos", u"arccos"},      {u"Atan", u"arctan"},
-        {u"sol(", u"solv("},    {u"θ", u"@"},              {u"π", u"Pi"},
+        {u"Vcos", u"Ptan"},
+        {u"gcm", u"gcd"},
+        {u"Igr", u"Intgr"},
+        {u"pressed", u"Pressed"},
+        {u"PRESSED", u"Pressed"},
+        {u"\uFF97", u"×"},
+        {u"\uFF77", u"·"},
+        {u"*", u"·"},
+        {u"&", u"×"},
+        {u"degree", u"°"},
+        {u"\uFF70", u"°"},
+        {u"step(", u"stepsize("},
+        {u"Step(", u"stepsize("},
+        {u"Stepsize(", u"stepsize("},
+        {u"・", u"·"},
+        {u"Asin", u"arcsin"},
+        {u"Acos", u"arccos"},
+        {u"Atan", u"arctan"},
+        {u"sol(", u"solv("},
+        {u"θ", u"@"},
+        {u"π", u"Pi"},
         {u"√", u"Sqrt"},
     }};
     for (const auto& [from, to] : table) ReplaceAll(s, from, to, cursor);
@@ -133,7 +147,7 @@ int TokenNamed(const std::u16string& name) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 TokenizeResult TokenizeText(std::u16string text, int& cursor, const TokenSet& allowed,
                             const std::u16string& renameFrom, const std::u16string& renameTo) {
@@ -163,10 +177,11 @@ TokenizeResult TokenizeText(std::u16string text, int& cursor, const TokenSet& al
         result.dispType.push_back(char16_t(token));
         result.canonicalText += name;
         if (cursor > int(pos) && cursor <= int(pos + matched)) result.tokenAtCursor = token;
-        if (name.size() != matched && cursor > int(outStart + matched)) cursor += int(name.size()) - int(matched);
+        if (name.size() != matched && cursor > int(outStart + matched))
+            cursor += int(name.size()) - int(matched);
         pos += matched;
     }
     return result;
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -142,22 +142,44 @@ constexpr RawToken kRawTokens[kTokenCount] = {
     {u"Sum", "zs", u"Sum(変数,始め,終わり,式)::総和"},
     {u"solv", "zsx", u"solv(方程式,k)::k番目の解"},
     {u"sol", "zsx", u"sol(方程式,k)::k番目の解"},
-    {u"y1", "yy", u"グラフy1"}, {u"y2", "yy", u"グラフy2"}, {u"y3", "yy", u"グラフy3"},
-    {u"y4", "yy", u"グラフy4"}, {u"y5", "yy", u"グラフy5"}, {u"y6", "yy", u"グラフy6"},
-    {u"y7", "yy", u"グラフy7"}, {u"y8", "yy", u"グラフy8"}, {u"y9", "yy", u"グラフy9"},
-    {u"y10", "yy", u"グラフy10"}, {u"y11", "yy", u"グラフy11"}, {u"y12", "yy", u"グラフy12"},
-    {u"y13", "yy", u"グラフy13"}, {u"y14", "yy", u"グラフy14"}, {u"y15", "yy", u"グラフy15"},
-    {u"y16", "yy", u"グラフy16"}, {u"y17", "yy", u"グラフy17"}, {u"y18", "yy", u"グラフy18"},
-    {u"y19", "yy", u"グラフy19"}, {u"y20", "yy", u"グラフy20"},
+    {u"y1", "yy", u"グラフy1"},
+    {u"y2", "yy", u"グラフy2"},
+    {u"y3", "yy", u"グラフy3"},
+    {u"y4", "yy", u"グラフy4"},
+    {u"y5", "yy", u"グラフy5"},
+    {u"y6", "yy", u"グラフy6"},
+    {u"y7", "yy", u"グラフy7"},
+    {u"y8", "yy", u"グラフy8"},
+    {u"y9", "yy", u"グラフy9"},
+    {u"y10", "yy", u"グラフy10"},
+    {u"y11", "yy", u"グラフy11"},
+    {u"y12", "yy", u"グラフy12"},
+    {u"y13", "yy", u"グラフy13"},
+    {u"y14", "yy", u"グラフy14"},
+    {u"y15", "yy", u"グラフy15"},
+    {u"y16", "yy", u"グラフy16"},
+    {u"y17", "yy", u"グラフy17"},
+    {u"y18", "yy", u"グラフy18"},
+    {u"y19", "yy", u"グラフy19"},
+    {u"y20", "yy", u"グラフy20"},
     {u"w", "kv", u"変数w"},
     {u"z", "kv", u"変数z"},
     {u"x", "kv", u"変数x"},
     {u"y", "kv", u"変数y"},
-    {u"a", "kpT", u"パラメータa"}, {u"b", "kpT", u"パラメータb"}, {u"c", "kpT", u"パラメータc"},
-    {u"d", "kpT", u"パラメータd"}, {u"m", "kp", u"パラメータm"}, {u"n", "kp", u"パラメータn"},
-    {u"p", "kpT", u"パラメータp"}, {u"q", "kpT", u"パラメータq"}, {u"s", "kpT", u"パラメータs"},
-    {u"t", "kpT", u"パラメータt"}, {u"u", "kpT", u"パラメータu"}, {u"v", "kpT", u"パラメータv"},
-    {u"@", "kp", u"パラメータθ"}, {u"k", "kp", u"パラメータk"},
+    {u"a", "kpT", u"パラメータa"},
+    {u"b", "kpT", u"パラメータb"},
+    {u"c", "kpT", u"パラメータc"},
+    {u"d", "kpT", u"パラメータd"},
+    {u"m", "kp", u"パラメータm"},
+    {u"n", "kp", u"パラメータn"},
+    {u"p", "kpT", u"パラメータp"},
+    {u"q", "kpT", u"パラメータq"},
+    {u"s", "kpT", u"パラメータs"},
+    {u"t", "kpT", u"パラメータt"},
+    {u"u", "kpT", u"パラメータu"},
+    {u"v", "kpT", u"パラメータv"},
+    {u"@", "kp", u"パラメータθ"},
+    {u"k", "kp", u"パラメータk"},
     {u"Pi", "kc", u"円周率π"},
     {u"e", "kcT", u"自然対数の底e"},
     {u"r", "kvT", u"原点からの距離r"},
@@ -167,21 +189,53 @@ constexpr RawToken kRawTokens[kTokenCount] = {
     {u"l", "kj", u"表の列番号"},
     {u"''", "ggx", u"f''(x)::第2次導関数"},
     {u"'", "ggx", u"f'(x)::導関数"},
-    {u"f1", "ff", u"ユーザー関数f1"}, {u"f2", "ff", u"ユーザー関数f2"}, {u"f3", "ff", u"ユーザー関数f3"},
-    {u"f4", "ff", u"ユーザー関数f4"}, {u"f5", "ff", u"ユーザー関数f5"},
-    {u"f", "ff", u"ユーザー関数f"}, {u"g", "ff", u"ユーザー関数g"}, {u"h", "ff", u"ユーザー関数h"},
-    {u"F1", "FF", u"f1の原始関数"}, {u"F2", "FF", u"f2の原始関数"}, {u"F3", "FF", u"f3の原始関数"},
-    {u"F4", "FF", u"f4の原始関数"}, {u"F5", "FF", u"f5の原始関数"},
-    {u"F", "FF", u"fの原始関数"}, {u"G", "FF", u"gの原始関数"}, {u"H", "FF", u"hの原始関数"},
-    {u"C1", "CC", u"陰関数C1"}, {u"C2", "CC", u"陰関数C2"}, {u"C3", "CC", u"陰関数C3"},
-    {u"C4", "CC", u"陰関数C4"}, {u"C5", "CC", u"陰関数C5"}, {u"C6", "CC", u"陰関数C6"},
-    {u"C7", "CC", u"陰関数C7"}, {u"C8", "CC", u"陰関数C8"}, {u"C9", "CC", u"陰関数C9"},
-    {u"P", "ppT", u"点P"}, {u"Q", "ppT", u"点Q"}, {u"R", "pp", u"点R"}, {u"S", "pp", u"点S"},
-    {u"T", "pp", u"点T"}, {u"U", "pp", u"点U"}, {u"V", "pp", u"点V"}, {u"A", "ppT", u"点A"},
-    {u"B", "ppT", u"点B"}, {u"C", "ppT", u"点C"}, {u"D", "pp", u"点D"}, {u"E", "pp", u"点E"},
-    {u"F", "pp", u"点F"}, {u"G", "pp", u"点G"}, {u"H", "pp", u"点H"}, {u"I", "pp", u"点I"},
-    {u"J", "pp", u"点J"}, {u"K", "pp", u"点K"}, {u"L", "pp", u"点L"}, {u"M", "pp", u"点M"},
-    {u"N", "pp", u"点N"}, {u"O", "pp", u"原点O"},
+    {u"f1", "ff", u"ユーザー関数f1"},
+    {u"f2", "ff", u"ユーザー関数f2"},
+    {u"f3", "ff", u"ユーザー関数f3"},
+    {u"f4", "ff", u"ユーザー関数f4"},
+    {u"f5", "ff", u"ユーザー関数f5"},
+    {u"f", "ff", u"ユーザー関数f"},
+    {u"g", "ff", u"ユーザー関数g"},
+    {u"h", "ff", u"ユーザー関数h"},
+    {u"F1", "FF", u"f1の原始関数"},
+    {u"F2", "FF", u"f2の原始関数"},
+    {u"F3", "FF", u"f3の原始関数"},
+    {u"F4", "FF", u"f4の原始関数"},
+    {u"F5", "FF", u"f5の原始関数"},
+    {u"F", "FF", u"fの原始関数"},
+    {u"G", "FF", u"gの原始関数"},
+    {u"H", "FF", u"hの原始関数"},
+    {u"C1", "CC", u"陰関数C1"},
+    {u"C2", "CC", u"陰関数C2"},
+    {u"C3", "CC", u"陰関数C3"},
+    {u"C4", "CC", u"陰関数C4"},
+    {u"C5", "CC", u"陰関数C5"},
+    {u"C6", "CC", u"陰関数C6"},
+    {u"C7", "CC", u"陰関数C7"},
+    {u"C8", "CC", u"陰関数C8"},
+    {u"C9", "CC", u"陰関数C9"},
+    {u"P", "ppT", u"点P"},
+    {u"Q", "ppT", u"点Q"},
+    {u"R", "pp", u"点R"},
+    {u"S", "pp", u"点S"},
+    {u"T", "pp", u"点T"},
+    {u"U", "pp", u"点U"},
+    {u"V", "pp", u"点V"},
+    {u"A", "ppT", u"点A"},
+    {u"B", "ppT", u"点B"},
+    {u"C", "ppT", u"点C"},
+    {u"D", "pp", u"点D"},
+    {u"E", "pp", u"点E"},
+    {u"F", "pp", u"点F"},
+    {u"G", "pp", u"点G"},
+    {u"H", "pp", u"点H"},
+    {u"I", "pp", u"点I"},
+    {u"J", "pp", u"点J"},
+    {u"K", "pp", u"点K"},
+    {u"L", "pp", u"点L"},
+    {u"M", "pp", u"点M"},
+    {u"N", "pp", u"点N"},
+    {u"O", "pp", u"原点O"},
     {u"X", "pp", u"点(x,y)"},
     {u"Y", "pp", u"点(z,w)"},
     {u"(", "cc", u"括弧"},
@@ -191,9 +245,16 @@ constexpr RawToken kRawTokens[kTokenCount] = {
     {u".", "bn", u"小数点"},
     {u":", "zc", u"区切り"},
     {u"error", "!e", u"認識できない文字"},
-    {u"0", "bn", u"数字"}, {u"1", "bn", u"数字"}, {u"2", "bn", u"数字"}, {u"3", "bn", u"数字"},
-    {u"4", "bn", u"数字"}, {u"5", "bn", u"数字"}, {u"6", "bn", u"数字"}, {u"7", "bn", u"数字"},
-    {u"8", "bn", u"数字"}, {u"9", "bn", u"数字"},
+    {u"0", "bn", u"数字"},
+    {u"1", "bn", u"数字"},
+    {u"2", "bn", u"数字"},
+    {u"3", "bn", u"数字"},
+    {u"4", "bn", u"数字"},
+    {u"5", "bn", u"数字"},
+    {u"6", "bn", u"数字"},
+    {u"7", "bn", u"数字"},
+    {u"8", "bn", u"数字"},
+    {u"9", "bn", u"数字"},
 };
 
 std::vector<TokenEntry> BuildTable() {
@@ -213,21 +274,50 @@ TokenClasses BuildClasses() {
     for (int t = 1; t <= kTokenCount; ++t) {
         const std::string& code = Table()[t].classCode;
         switch (code[0]) {
-        case 'k': c.operands.set(t); break;
-        case 'r': c.variadic.set(t); break;
-        case 'm': c.postfix.set(t); break;
-        case 'a': c.binary.set(t); break;
-        case 'q': c.twoArg.set(t); break;
-        case 'n': c.oneArg.set(t); break;
-        case 'y': c.graphs.set(t); break;
-        case 'g': c.derivativeMarks.set(t); break;
-        case 'f': c.userFunctions.set(t); break;
-        case 'F': c.primitives.set(t); break;
-        case 'C': c.implicits.set(t); break;
-        case 'p': c.points.set(t); break;
-        case 'c': c.brackets.set(t); break;
-        case 'b': c.numberChars.set(t); break;
-        default: break;
+        case 'k':
+            c.operands.set(t);
+            break;
+        case 'r':
+            c.variadic.set(t);
+            break;
+        case 'm':
+            c.postfix.set(t);
+            break;
+        case 'a':
+            c.binary.set(t);
+            break;
+        case 'q':
+            c.twoArg.set(t);
+            break;
+        case 'n':
+            c.oneArg.set(t);
+            break;
+        case 'y':
+            c.graphs.set(t);
+            break;
+        case 'g':
+            c.derivativeMarks.set(t);
+            break;
+        case 'f':
+            c.userFunctions.set(t);
+            break;
+        case 'F':
+            c.primitives.set(t);
+            break;
+        case 'C':
+            c.implicits.set(t);
+            break;
+        case 'p':
+            c.points.set(t);
+            break;
+        case 'c':
+            c.brackets.set(t);
+            break;
+        case 'b':
+            c.numberChars.set(t);
+            break;
+        default:
+            break;
         }
         if (code.size() > 2 && code[2] == 'T') c.subscriptable.set(t);
         if (code.size() > 2 && code[2] == 't') c.tableRelated.set(t);
@@ -242,7 +332,7 @@ TokenClasses BuildClasses() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 const TokenEntry& Token(int number) {
     static const TokenEntry none;
@@ -250,7 +340,9 @@ const TokenEntry& Token(int number) {
     return Table()[number];
 }
 
-std::u16string_view TokenName(int number) { return Token(number).name; }
+std::u16string_view TokenName(int number) {
+    return Token(number).name;
+}
 
 const TokenClasses& Classes() {
     static const TokenClasses classes = BuildClasses();
@@ -269,4 +361,4 @@ int TokenOfUsrSlot(int slot) {
     return 0;
 }
 
-}  // namespace veltar
+} // namespace veltar

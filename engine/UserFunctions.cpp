@@ -32,7 +32,8 @@ DerivativeRule BuildRule() {
     return rule;
 }
 
-bool Sample(const TVeltarfunction& f, Extended x, Extended h, Tvalue y, Tvalue z, Tvalue w, int depth, Tvalue* out) {
+bool Sample(const TVeltarfunction& f, Extended x, Extended h, Tvalue y, Tvalue z, Tvalue w, int depth,
+            Tvalue* out) {
     const DerivativeRule& rule = SevenPointRule();
     for (int k = 0; k < 7; ++k) {
         EvalFunction(f, MakeReal(x + rule.t[k] * h), y, out[k], depth, w, z);
@@ -47,20 +48,22 @@ Extended PixelStep() {
     return (view->xHigh - view->xLow) / view->width / 10;
 }
 
-}  // namespace
+} // namespace
 
 const DerivativeRule& SevenPointRule() {
     static const DerivativeRule rule = BuildRule();
     return rule;
 }
 
-Tvalue UserDerivative(const TVeltarfunction& f, int order, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth) {
+Tvalue UserDerivative(const TVeltarfunction& f, int order, Tvalue x, Tvalue y, Tvalue z, Tvalue w,
+                      int depth) {
     if (!x.effective) return MakeUndefined(1);
     Tvalue values[7];
     Extended h = 0.015625L;
     if (!Sample(f, x.Value, h, y, z, w, depth, values)) {
         h = PixelStep();
-        if (h == 0 || !Sample(f, x.Value, h, y, z, w, depth, values)) return MakeUndefined(values[0].dimension);
+        if (h == 0 || !Sample(f, x.Value, h, y, z, w, depth, values))
+            return MakeUndefined(values[0].dimension);
     }
     const DerivativeRule& rule = SevenPointRule();
     const Extended* weights = order == 1 ? rule.first : rule.second;
@@ -78,4 +81,4 @@ Tvalue UserPrimitive(const TVeltarfunction& f, Tvalue x, Tvalue y, Tvalue z, Tva
     return polynomial.effective ? polynomial.Integrate(x) : MakeUndefined(1);
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -23,4 +23,4 @@ struct DerivativeRule {
 };
 const DerivativeRule& SevenPointRule();
 
-}  // namespace veltar
+} // namespace veltar

@@ -48,15 +48,15 @@ inline constexpr Extended kOverflowLimit = 1e2415L;
 inline constexpr Extended kPi = 3.1415926535897932385L;
 
 // ---- constructors -------------------------------------------------------
-Tvalue MakeUndefined(int dim);           // dim above 2 becomes 1
+Tvalue MakeUndefined(int dim); // dim above 2 becomes 1
 Tvalue MakeReal(Extended x);
 Tvalue MakePair(Extended x, Extended y);
-Tvalue MakeTruth(bool b);                // 1 where true, undefined where false
-Tvalue MakeAnyZero();                    // SZERO: effective 0 of dimension 255
-Tvalue ToValue(const TpointE& p);        // the effective pair (x, y)
-Tvalue PairOf(Tvalue a, Tvalue b);       // the expression (a, b)
-Tvalue XOf(Tvalue v);                    // .x
-Tvalue YOf(Tvalue v);                    // .y
+Tvalue MakeTruth(bool b);          // 1 where true, undefined where false
+Tvalue MakeAnyZero();              // SZERO: effective 0 of dimension 255
+Tvalue ToValue(const TpointE& p);  // the effective pair (x, y)
+Tvalue PairOf(Tvalue a, Tvalue b); // the expression (a, b)
+Tvalue XOf(Tvalue v);              // .x
+Tvalue YOf(Tvalue v);              // .y
 
 // ---- normalisation and complex helpers -----------------------------------
 // Magnitudes <= 1e-2415 become 0; >= 1e2415 make the value undefined with its
@@ -71,8 +71,8 @@ Tvalue PromoteComplex(Tvalue v);
 Tvalue ValueNeg(Tvalue a);
 Tvalue ValueAdd(Tvalue a, Tvalue b);
 Tvalue ValueSub(Tvalue a, Tvalue b);
-Tvalue ValueMul(Tvalue a, Tvalue b);     // ·
-Tvalue ValueScale(Tvalue a, Tvalue b);   // ×
+Tvalue ValueMul(Tvalue a, Tvalue b);   // ·
+Tvalue ValueScale(Tvalue a, Tvalue b); // ×
 Tvalue ValueRecip(Tvalue a);
 Tvalue ValueDiv(Tvalue a, Tvalue b);
 Tvalue ValuePower(Tvalue a, Tvalue b);
@@ -94,7 +94,7 @@ Tvalue ComplexMul(Tvalue a, Tvalue b);
 // (ln|z|, arg z) with arg in the range AngleArea selects; the number ln|z| when
 // |arg z| < 1e-11; undefined for z = 0.  Numbers are read as (x, 0).
 Tvalue ComplexLn(Tvalue z);
-Tvalue ComplexExp(Tvalue z);  // (e^a cos b, e^a sin b); undefined when a > 1033.62
+Tvalue ComplexExp(Tvalue z); // (e^a cos b, e^a sin b); undefined when a > 1033.62
 // Real logarithm and exponential with the language's domains (undefined outside).
 Tvalue RealLn(Extended x);
 Tvalue RealExp(Extended x);

@@ -22,11 +22,15 @@ namespace veltar {
 namespace {
 
 constexpr int kEscape = 27;
-constexpr std::int32_t kCaptionOnlyColour = 0xFDFDFD;  // not white, so the caption of the figure is drawn
+constexpr std::int32_t kCaptionOnlyColour = 0xFDFDFD; // not white, so the caption of the figure is drawn
 
-bool White(std::int32_t colour) { return colour == kWhiteBgr; }
+bool White(std::int32_t colour) {
+    return colour == kWhiteBgr;
+}
 
-bool EscapePressed() { return Eval().host && Eval().host->keyPressed(kEscape); }
+bool EscapePressed() {
+    return Eval().host && Eval().host->keyPressed(kEscape);
+}
 
 bool AnyCfnShown() {
     for (int c = 1; c <= kCfnCount; ++c) {
@@ -127,7 +131,8 @@ Coloured ApplyFrameColours(ScaleT& plane, const TColorSet& frame, const TPntValu
         TPointFunction& p = Doc().Pnt[std::size_t(i)];
         const bool curveColoured = !White(frame.PColor[std::size_t(i)]);
         const bool markColoured = !White(frame.PDcolor[std::size_t(i)]);
-        const bool recoloured = p.RcolorNo != frame.PColor[std::size_t(i)] || p.PColorNo != frame.PDcolor[std::size_t(i)];
+        const bool recoloured =
+            p.RcolorNo != frame.PColor[std::size_t(i)] || p.PColorNo != frame.PDcolor[std::size_t(i)];
         p.RcolorNo = frame.PColor[std::size_t(i)];
         p.PColorNo = frame.PDcolor[std::size_t(i)];
         if (IsCurveKind(p.kind)) {
@@ -144,7 +149,8 @@ Coloured ApplyFrameColours(ScaleT& plane, const TColorSet& frame, const TPntValu
             changes.MarkChanged(TokenOfParamSlot(slot));
     changes.ObjectsChanged = true;
     changes.ExpandChanges();
-    for (int c = 1; c <= kCfnCount; ++c) changes.CfnRedraw[c] = changes.CfnRedraw[c] || changes.Changed(tk::C1 + c - 1);
+    for (int c = 1; c <= kCfnCount; ++c)
+        changes.CfnRedraw[c] = changes.CfnRedraw[c] || changes.Changed(tk::C1 + c - 1);
     return any;
 }
 
@@ -157,7 +163,7 @@ void UseFrameValues(const TColorSet& frame) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void SetBpntValue(ScaleT& plane) {
     const Document& document = TheDocument();
@@ -188,7 +194,7 @@ void DrawBPnt(ScaleT& plane, QPainter& canvas, bool printoutQ) {
     // The graph canvas of the drawing routines: a replay draws afterimages only.
     QPicture discarded;
     QPainter graph(&discarded);
-    TPntValue traceStart{};  // the start-up values: nothing to trace from
+    TPntValue traceStart{}; // the start-up values: nothing to trace from
     TPntValue shownBefore = saved.pointValues;
     bool first = true;
     TColorSet frame;
@@ -209,8 +215,10 @@ void DrawBPnt(ScaleT& plane, QPainter& canvas, bool printoutQ) {
             DrawYfxGraph(plane, graph, canvas, true, true);
         }
         if (any.implicit) {
-            if (printoutQ) printCfnGraph(plane, graph, canvas, true, true);
-            else DrawCfnGraph(plane, canvas, true, true);
+            if (printoutQ)
+                printCfnGraph(plane, graph, canvas, true, true);
+            else
+                DrawCfnGraph(plane, canvas, true, true);
         }
     }
     saved.restore(plane);
@@ -301,4 +309,4 @@ int ExistOnNo(ScaleT& plane, int sx, int sy, Extended& rx, Extended& ry) {
     return 0;
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -42,4 +42,4 @@ void ClrAImage(ScaleT& plane, bool draw);
 // (rx, ry); 0 when there is none.
 int ExistOnNo(ScaleT& plane, int sx, int sy, Extended& rx, Extended& ry);
 
-}  // namespace veltar
+} // namespace veltar

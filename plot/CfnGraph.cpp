@@ -210,7 +210,8 @@ void DrawCfnGraph(ScaleT& plane, QPainter& Acanvas, bool AimageOnly, bool AImage
     for (int i = 1; i <= kCfnCount; ++i) {
         const TEquationFunction& e = Doc().Cfn[i];
         const bool drawable = Drawable(e);
-        if (!AimageOnly) document.CurrentColorSet.cColor[i] = drawable && (e.AImage || AImageOn) ? e.Colorno : kWhiteBgr;
+        if (!AimageOnly)
+            document.CurrentColorSet.cColor[i] = drawable && (e.AImage || AImageOn) ? e.Colorno : kWhiteBgr;
         if (!drawable) continue;
         QImage& layer = plane.Layer(i + 2);
         if (plane.changes.CfnRedraw[i]) {

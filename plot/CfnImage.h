@@ -40,4 +40,4 @@ struct Tcfnimage {
 // One grid per implicit function C1..C9 (index 0 unused).
 using CfnImages = std::array<Tcfnimage, 10>;
 
-}  // namespace veltar
+} // namespace veltar

@@ -8,7 +8,9 @@
 namespace veltar {
 namespace {
 
-bool Refers(const TVeltarfunction& f, int code) { return !f.ExecType.empty() && ReferencesToken(code, f); }
+bool Refers(const TVeltarfunction& f, int code) {
+    return !f.ExecType.empty() && ReferencesToken(code, f);
+}
 
 bool PointExpressionsRefer(const TPointFunction& p, int code) {
     return Refers(p.px, code) || Refers(p.Py, code) || Refers(p.Pr, code);
@@ -59,8 +61,9 @@ void MarkDependents(int code, ChangeTracking& t) {
     const bool polarTheta = Settings().HorizontalIsTheta && code == tk::Theta;
     for (int c = 1; c <= kCfnCount && !polarTheta; ++c) {
         const TEquationFunction& cfn = d.Cfn[c];
-        const bool ownLocus = cfn.LocusPointchar != u'X' &&
-                              TokenOfPointNumber(int(std::u16string_view(PntLetters).find(cfn.LocusPointchar)) + 1) == code;
+        const bool ownLocus =
+            cfn.LocusPointchar != u'X' &&
+            TokenOfPointNumber(int(std::u16string_view(PntLetters).find(cfn.LocusPointchar)) + 1) == code;
         if (!ownLocus && Refers(cfn.equation, code)) {
             t.MarkChanged(tk::C1 + c - 1);
             t.CfnRedraw[c] = true;
@@ -75,7 +78,7 @@ void MarkDependents(int code, ChangeTracking& t) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void ChangeTracking::MarkChanged(std::u16string_view codes) {
     for (char16_t c : codes) MarkChanged(int(c));
@@ -86,7 +89,8 @@ void ChangeTracking::MarkChanged(int code) {
 }
 
 void ChangeTracking::MarkChangedRange(int first, int last) {
-    for (int code = std::max(first, 0); code <= std::min(last, kChangedNameCodes - 1); ++code) ChangedNames.set(code);
+    for (int code = std::max(first, 0); code <= std::min(last, kChangedNameCodes - 1); ++code)
+        ChangedNames.set(code);
 }
 
 void ChangeTracking::MarkAreaChanged() {
@@ -95,8 +99,8 @@ void ChangeTracking::MarkAreaChanged() {
 }
 
 void ChangeTracking::ClearChanges() {
-    ObjectsChanged = AreaChanged = ScaleStyleChanged = VisibilityChanged = PointsOnlyChanged = PresentationChanged =
-        AfterimagesChanged = false;
+    ObjectsChanged = AreaChanged = ScaleStyleChanged = VisibilityChanged = PointsOnlyChanged =
+        PresentationChanged = AfterimagesChanged = false;
     ChangedNames.reset();
     havePrevious = false;
     CfnRedraw.fill(false);
@@ -125,4 +129,4 @@ bool ChangeTracking::ExpandChanges() {
     return true;
 }
 
-}  // namespace veltar
+} // namespace veltar

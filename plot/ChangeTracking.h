@@ -21,8 +21,8 @@ struct ChangeTracking {
     bool PresentationChanged = false;
     bool AfterimagesChanged = false;
     NameSet ChangedNames;
-    std::array<bool, 10> CfnRedraw{};  // 1..9
-    std::array<bool, 10> CfnDrawn{};   // 1..9
+    std::array<bool, 10> CfnRedraw{}; // 1..9
+    std::array<bool, 10> CfnDrawn{};  // 1..9
 
     void MarkChanged(std::u16string_view codes);
     void MarkChanged(int code);
@@ -42,4 +42,4 @@ struct ChangeTracking {
     bool havePrevious = false;
 };
 
-}  // namespace veltar
+} // namespace veltar

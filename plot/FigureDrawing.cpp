@@ -96,9 +96,7 @@ QPoint AngleMark(TSegments& list, ScaleT& plane, QPainter& canvas, const Tsegmen
     const double factor = Plot().ResolutionFactor;
     double rx, ry;
     if (s.SegType == 8) {
-        rx = ry =
-            RoundHalfUp(TheDocument().options.ArcSize * Screen().DrawingScale()) *
-            factor;
+        rx = ry = RoundHalfUp(TheDocument().options.ArcSize * Screen().DrawingScale()) * factor;
     } else {
         rx = double(plane.x.WtoVRE(g.rr));
         ry = double(plane.y.WtoVRE(g.rr));

@@ -11,9 +11,13 @@
 namespace veltar {
 namespace {
 
-bool IsWhite(const QColor& c) { return BgrOf(c) == kWhiteBgr; }
+bool IsWhite(const QColor& c) {
+    return BgrOf(c) == kWhiteBgr;
+}
 
-bool Monochrome() { return Palette() == kMonochromePalette; }
+bool Monochrome() {
+    return Palette() == kMonochromePalette;
+}
 
 // Saves pen and brush and restores them when it goes.
 class PenGuard {
@@ -38,9 +42,11 @@ constexpr int kCurvePoints = 16;
 // mask mode on a raster layer, without antialiasing.
 bool OverdrawIsHarmless(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image || painter.testRenderHint(QPainter::Antialiasing)) return false;
+    if (!device || device->devType() != QInternal::Image || painter.testRenderHint(QPainter::Antialiasing))
+        return false;
     const QPainter::CompositionMode mode = painter.compositionMode();
-    const bool idempotent = mode == QPainter::CompositionMode_SourceOver || mode == QPainter::CompositionMode_Source ||
+    const bool idempotent = mode == QPainter::CompositionMode_SourceOver ||
+                            mode == QPainter::CompositionMode_Source ||
                             mode == QPainter::RasterOp_SourceAndDestination;
     return idempotent && painter.pen().style() == Qt::SolidLine && painter.pen().color().alpha() == 255;
 }
@@ -74,8 +80,9 @@ void StrokeAsPieces(QPainter& painter, const QPolygon& points) {
     auto* layer = ends.widthF() >= 2 ? DirectLayer(painter) : nullptr;
     if (layer) {
         const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : layer->rect();
-        const PixelMode mode = painter.compositionMode() == QPainter::RasterOp_SourceAndDestination ? PixelMode::Mask
-                                                                                                     : PixelMode::Copy;
+        const PixelMode mode = painter.compositionMode() == QPainter::RasterOp_SourceAndDestination
+                                   ? PixelMode::Mask
+                                   : PixelMode::Copy;
         FillPieces(*layer, clip, pieces, ends.widthF(), ends.color().rgb(), mode);
         return;
     }
@@ -86,11 +93,15 @@ void StrokeAsPieces(QPainter& painter, const QPolygon& points) {
     painter.setPen(ends);
 }
 
-}  // namespace
+} // namespace
 
-QColor ColourOf(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor ColourOf(std::int32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
-std::int32_t BgrOf(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+std::int32_t BgrOf(const QColor& c) {
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 std::int32_t LightenColour(std::int32_t bgr, double k) {
     k = std::clamp(std::round(k * 32) / 32, 0.0, 1.0);
@@ -106,15 +117,22 @@ std::int32_t AfterimageColour(std::int32_t bgr) {
     return LightenColour(bgr, TheDocument().options.AfterImageColorNo / 4.0);
 }
 
-std::int32_t DisplayColour(std::int32_t bgr) { return Monochrome() ? MonochromeColour(bgr) : bgr; }
+std::int32_t DisplayColour(std::int32_t bgr) {
+    return Monochrome() ? MonochromeColour(bgr) : bgr;
+}
 
 Qt::PenStyle LineStyleToPen(int lineStyle) {
     switch (lineStyle) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    default: return Qt::SolidLine;
+    case 0:
+        return Qt::NoPen;
+    case 2:
+        return Qt::DashLine;
+    case 3:
+        return Qt::DotLine;
+    case 4:
+        return Qt::DashDotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -145,8 +163,10 @@ void GeoPolyline(QPainter& painter, const QPolygon& points, bool flatEnds) {
         pen.setJoinStyle(Qt::BevelJoin);
         painter.setPen(pen);
     }
-    if (points.size() == 2) painter.drawLine(points[0], points[1]);  // no join: the engine's direct line fill
-    else painter.drawPolyline(points);
+    if (points.size() == 2)
+        painter.drawLine(points[0], points[1]); // no join: the engine's direct line fill
+    else
+        painter.drawPolyline(points);
 }
 
 void GeoPolylineCap(QPainter& painter, const QPolygon& points) {
@@ -161,7 +181,8 @@ void GeoEllipse(QPainter& painter, int x1, int y1, bool flatEnds, int x2, int y2
 
 void GeoPolygon(QPainter& painter, const QPolygon& points) {
     const QBrush brush = painter.brush();
-    const bool filled = brush.style() != Qt::NoBrush && (!IsWhite(brush.color()) || brush.style() == Qt::TexturePattern);
+    const bool filled =
+        brush.style() != Qt::NoBrush && (!IsWhite(brush.color()) || brush.style() == Qt::TexturePattern);
     if (filled) {
         PenGuard guard(painter);
         painter.setPen(Qt::NoPen);
@@ -175,4 +196,4 @@ void GeoPolygon(QPainter& painter, const QPolygon& points) {
     }
 }
 
-}  // namespace veltar
+} // namespace veltar

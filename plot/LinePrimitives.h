@@ -44,4 +44,4 @@ void GeoEllipse(QPainter& painter, int x1, int y1, bool flatEnds, int x2, int y2
 // pattern), then the closed outline with round ends.
 void GeoPolygon(QPainter& painter, const QPolygon& points);
 
-}  // namespace veltar
+} // namespace veltar

@@ -14,12 +14,14 @@ class ScaleT;
 
 // The point kinds that are curves over a parameter.
 inline constexpr int kPolarCurve = 5, kParametricCurve = 6, kPointSequence = 7;
-constexpr bool IsCurveKind(int kind) { return kind >= kPolarCurve && kind <= kPointSequence; }
+constexpr bool IsCurveKind(int kind) {
+    return kind >= kPolarCurve && kind <= kPointSequence;
+}
 
 struct TLocusPoint {
     Extended pxv = 0;
     Extended Pyv = 0;
-    Extended PValue = 0;  // the parameter value of the sample
+    Extended PValue = 0; // the parameter value of the sample
     bool effective = false;
 };
 
@@ -27,8 +29,8 @@ struct Tlocus {
     static constexpr int kMaxSamples = 5000;
 
     std::vector<TLocusPoint> Pdata;
-    std::vector<int> continuity;  // per sample; bit 0: the curve breaks before it
-    int prmid = -1;               // the swept parameter's slot 1..14, or -1
+    std::vector<int> continuity; // per sample; bit 0: the curve breaks before it
+    int prmid = -1;              // the swept parameter's slot 1..14, or -1
 
     int lastPointNo() const { return int(Pdata.size()); }
     void clear();
@@ -44,4 +46,4 @@ using TLocuses = std::array<Tlocus, 23>;
 // parameters and point values as they were.
 void getLocusValue(ScaleT& plane, bool rewriteonly);
 
-}  // namespace veltar
+} // namespace veltar

@@ -18,9 +18,11 @@ namespace {
 
 constexpr int kSegSegment = 1;
 
-void SetCurvePens(QPainter& canvas, std::int32_t line, std::int32_t interior, int pattern, int width, int style) {
+void SetCurvePens(QPainter& canvas, std::int32_t line, std::int32_t interior, int pattern, int width,
+                  int style) {
     canvas.setPen(QPen(ColourOf(DisplayColour(line)), width, Qt::PenStyle(style)));
-    canvas.setBrush(interior == kWhiteBgr ? QBrush(Qt::NoBrush) : InteriorBrush(pattern, DisplayColour(interior)));
+    canvas.setBrush(interior == kWhiteBgr ? QBrush(Qt::NoBrush)
+                                          : InteriorBrush(pattern, DisplayColour(interior)));
 }
 
 // One curve's samples in view coordinates.
@@ -85,8 +87,8 @@ private:
     int kind_;
 };
 
-void DrawSequenceMarks(const Tlocus& locus, const TPointFunction& point, QPainter& canvas, std::int32_t colour,
-                       ScaleT& plane) {
+void DrawSequenceMarks(const Tlocus& locus, const TPointFunction& point, QPainter& canvas,
+                       std::int32_t colour, ScaleT& plane) {
     const double radius =
         RoundHalfUp(0.8L * PixelWidth(point.PWidth, Screen().DrawingScale()) * Plot().ResolutionFactor);
     for (const TLocusPoint& s : locus.Pdata) {
@@ -97,7 +99,7 @@ void DrawSequenceMarks(const Tlocus& locus, const TPointFunction& point, QPainte
     }
 }
 
-}  // namespace
+} // namespace
 
 void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AImageOn, bool AimageOnly) {
     TColorSet& current = TheDocument().CurrentColorSet;
@@ -117,9 +119,10 @@ void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, boo
             const bool filled = point.FigType != 0 && point.DcolorNo != kWhiteBgr;
             SetCurvePens(graph, point.RcolorNo, point.DcolorNo, point.PtnNo, width, style);
             SetCurvePens(afterimage, a ? AfterimageColour(point.RcolorNo) : kWhiteBgr,
-                         a && filled ? AfterimageColour(point.DcolorNo) : kWhiteBgr, point.PtnNo, width, style);
-            PolyLineWriter().Init(&graph, &afterimage, a, AimageOnly, filled ? 3 : 1, point.FigType, origin.x(),
-                                  origin.y());
+                         a && filled ? AfterimageColour(point.DcolorNo) : kWhiteBgr, point.PtnNo, width,
+                         style);
+            PolyLineWriter().Init(&graph, &afterimage, a, AimageOnly, filled ? 3 : 1, point.FigType,
+                                  origin.x(), origin.y());
             CurveStrokes(plane, locus, point.kind).draw();
             if (point.kind == kPointSequence && point.PColorNo != kWhiteBgr) {
                 if (!AimageOnly) DrawSequenceMarks(locus, point, graph, point.PColorNo, plane);
@@ -128,25 +131,29 @@ void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, boo
         }
         if (!AimageOnly) {
             current.PColor[std::size_t(slot)] = a ? point.RcolorNo : kWhiteBgr;
-            current.PDcolor[std::size_t(slot)] = b && point.kind == kPointSequence ? point.PColorNo : kWhiteBgr;
+            current.PDcolor[std::size_t(slot)] =
+                b && point.kind == kPointSequence ? point.PColorNo : kWhiteBgr;
         }
     }
     graph.setBrush(Qt::NoBrush);
     afterimage.setBrush(Qt::NoBrush);
 }
 
-void DrawLocus(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& before, const TPntValue& after) {
+void DrawLocus(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& before,
+               const TPntValue& after) {
     const int factor = Plot().ResolutionFactor;
     const bool replaying = Eval().RecordingSuspended;
     for (int slot = 1; slot <= kPntCount; ++slot) {
         const TPointValue& from = before[std::size_t(slot)];
         const TPointValue& to = after[std::size_t(slot)];
         const int trace = to.Lwidth;
-        if (!Doc().Pnt[std::size_t(slot)].visible || from.kind != 1 || to.kind != 1 || trace == 0 || trace == 255)
+        if (!Doc().Pnt[std::size_t(slot)].visible || from.kind != 1 || to.kind != 1 || trace == 0 ||
+            trace == 255)
             continue;
         QPoint p1, p2;
         if (!GetWtoVSeg(plane, kSegSegment, p1, p2, from.pxv, from.Pyv, to.pxv, to.Pyv)) continue;
-        const QPen pen(ColourOf(DisplayColour(AfterimageColour(to.PColorNo))), PixelWidth(trace, Screen().DrawingScale()) * factor);
+        const QPen pen(ColourOf(DisplayColour(AfterimageColour(to.PColorNo))),
+                       PixelWidth(trace, Screen().DrawingScale()) * factor);
         const QPolygon piece{p1, p2};
         afterimage.setPen(pen);
         GeoPolylineCap(afterimage, piece);
@@ -157,4 +164,4 @@ void DrawLocus(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntV
     }
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -18,6 +18,7 @@ void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, boo
 // Draws, for every visible point that moved and has a trace width, the piece
 // from its position in `before` to that in `after` on the afterimage canvas,
 // and on the graph canvas too unless afterimages are being replayed.
-void DrawLocus(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& before, const TPntValue& after);
+void DrawLocus(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& before,
+               const TPntValue& after);
 
-}  // namespace veltar
+} // namespace veltar

@@ -19,7 +19,8 @@ void Tlocus::append(const Tvalue& point, Extended parameter, int flag) {
     if (lastPointNo() >= kMaxSamples) return;
     // In complex mode a number stands for the point (its real part, 0).
     TLocusPoint sample{0, 0, parameter, false};
-    if (point.effective && point.dimension == kPair) sample = {point.Value, point.Ivalue, parameter, true};
+    if (point.effective && point.dimension == kPair)
+        sample = {point.Value, point.Ivalue, parameter, true};
     else if (point.effective && point.dimension == kNumber && Settings().ComplexMode)
         sample = {point.Value, 0, parameter, true};
     Pdata.push_back(sample);
@@ -28,8 +29,10 @@ void Tlocus::append(const Tvalue& point, Extended parameter, int flag) {
 
 namespace {
 
-constexpr int kBatch = 2501;  // parameter values per row evaluation (indices 0..2500)
-bool Uses(const TVeltarfunction& f, int token) { return f.ExecType.find(char16_t(token)) != std::u16string::npos; }
+constexpr int kBatch = 2501; // parameter values per row evaluation (indices 0..2500)
+bool Uses(const TVeltarfunction& f, int token) {
+    return f.ExecType.find(char16_t(token)) != std::u16string::npos;
+}
 
 // These need the evaluator's scalar form: they evaluate sub-expressions many times per value.
 bool NeedsScalarEvaluation(const TVeltarfunction& f) {
@@ -38,7 +41,9 @@ bool NeedsScalarEvaluation(const TVeltarfunction& f) {
     return false;
 }
 
-bool DependsOnArea(const TVeltarfunction& f) { return Uses(f, tk::Area) || Uses(f, tk::Areasize); }
+bool DependsOnArea(const TVeltarfunction& f) {
+    return Uses(f, tk::Area) || Uses(f, tk::Areasize);
+}
 
 int ParamSlotOfChar(char16_t letter) {
     const char16_t name[1] = {letter == u'θ' ? u'@' : letter};
@@ -46,7 +51,9 @@ int ParamSlotOfChar(char16_t letter) {
 }
 
 // Polar radii must not be negative when the option says so.
-bool RadiusRefused(const Tvalue& r) { return !r.effective || r.Value < 0; }
+bool RadiusRefused(const Tvalue& r) {
+    return !r.effective || r.Value < 0;
+}
 
 class CurveSampler {
 public:
@@ -76,10 +83,12 @@ public:
             ClearContinueMarks();
             EvalParamRow(point_.pV, *x, axis, *values, 0, 1, true, parameters.get(), locus_.prmid);
             const TAContinue marks = ContinueMarks();
-            if (checkRadius) EvalParamRow(point_.Pr, *x, axis, *radii, 0, 1, true, parameters.get(), locus_.prmid);
+            if (checkRadius)
+                EvalParamRow(point_.Pr, *x, axis, *radii, 0, 1, true, parameters.get(), locus_.prmid);
             for (int i = 0; i < n; ++i) {
                 const bool refused = checkRadius && RadiusRefused(radii->D(i));
-                locus_.append(refused ? MakeUndefined(kPair) : values->D(i), parameters->D(i).Value, marks.at(i));
+                locus_.append(refused ? MakeUndefined(kPair) : values->D(i), parameters->D(i).Value,
+                              marks.at(i));
             }
             if (reachedHigh) return;
             start += n;
@@ -124,7 +133,7 @@ void SamplePoint(int slot, Tlocus& locus) {
         sampler.sampleRows(low.Value, high.Value, point.prmD);
 }
 
-}  // namespace
+} // namespace
 
 void getLocusValue(ScaleT& plane, bool rewriteonly) {
     const auto savedParameters = Doc().PrmSlots;
@@ -133,10 +142,11 @@ void getLocusValue(ScaleT& plane, bool rewriteonly) {
         const TPointFunction& point = Doc().Pnt[std::size_t(slot)];
         if (!point.visible || !IsCurveKind(point.kind)) continue;
         const bool changed = plane.changes.Changed(TokenOfPointNumber(slot));
-        if (changed || (rewriteonly && DependsOnArea(point.pV))) SamplePoint(slot, plane.LocusValue[std::size_t(slot)]);
+        if (changed || (rewriteonly && DependsOnArea(point.pV)))
+            SamplePoint(slot, plane.LocusValue[std::size_t(slot)]);
     }
     Doc().PrmSlots = savedParameters;
     Doc().PntValue = savedPoints;
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -50,4 +50,4 @@ struct PipelineHooks {
     std::function<bool()> dragging;
 };
 
-}  // namespace veltar
+} // namespace veltar

@@ -7,6 +7,8 @@ PlotState& Plot() {
     return state;
 }
 
-void ResetPlotState() { Plot() = PlotState{}; }
+void ResetPlotState() {
+    Plot() = PlotState{};
+}
 
-}  // namespace veltar
+} // namespace veltar

@@ -14,4 +14,4 @@ struct PlotState {
 PlotState& Plot();
 void ResetPlotState();
 
-}  // namespace veltar
+} // namespace veltar

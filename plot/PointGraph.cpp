@@ -38,13 +38,15 @@ struct PointDrawing {
     bool draggable;
 
     double markRadius() const {
-        return std::round(PixelWidth(v.PWidth, Screen().DrawingScale()) * Plot().ResolutionFactor * 100.0) / 100;
+        return std::round(PixelWidth(v.PWidth, Screen().DrawingScale()) * Plot().ResolutionFactor * 100.0) /
+               100;
     }
 };
 
 } // namespace
 
-void DrawPointMark(QPainter& canvas, QPointF at, double radius, bool filled, std::int32_t colour, bool highlighted) {
+void DrawPointMark(QPainter& canvas, QPointF at, double radius, bool filled, std::int32_t colour,
+                   bool highlighted) {
     if (colour == kWhiteBgr) return;
     if (highlighted) {
         const std::int32_t light = LightenColour(colour, kHighlight);
@@ -64,7 +66,8 @@ void DrawMarks(const PointDrawing& d, QPainter& graph, QPainter& afterimage, boo
     const bool filled = d.v.PStyle == 0 || d.v.kind == 2;
     const double radius = d.markRadius();
     if (!AimageOnly)
-        DrawPointMark(graph, d.at, radius, filled, d.v.PColorNo, d.draggable && TheDocument().options.DraggableView);
+        DrawPointMark(graph, d.at, radius, filled, d.v.PColorNo,
+                      d.draggable && TheDocument().options.DraggableView);
     if ((AImageOn || d.v.PAImage) && d.v.PColorNo != kWhiteBgr)
         DrawPointMark(afterimage, d.at, radius, filled, AfterimageColour(d.v.PColorNo), false);
 }

@@ -20,7 +20,8 @@ void DrawPntGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TP
 // A point mark: a circle of `radius` around `at`, filled with the colour or
 // hollow (white inside); the highlighted form adds a light ring.  Nothing
 // in white.
-void DrawPointMark(QPainter& canvas, QPointF at, double radius, bool filled, std::int32_t colour, bool highlighted);
+void DrawPointMark(QPainter& canvas, QPointF at, double radius, bool filled, std::int32_t colour,
+                   bool highlighted);
 // The hollow marks once more, opaque white inside, on top of everything
 // (after the implicit functions' layer): hollow points stay white inside.
 void DrawPntGraph2(ScaleT& plane, QPainter& canvas);

@@ -8,8 +8,8 @@
 
 namespace veltar {
 
-void TVPolyLine::Init(QPainter* graph, QPainter* afterimage, bool aiOn, bool aiOnly, int drawMode, int figType,
-                      int x0, int y0) {
+void TVPolyLine::Init(QPainter* graph, QPainter* afterimage, bool aiOn, bool aiOnly, int drawMode,
+                      int figType, int x0, int y0) {
     GImagecanvas = graph;
     AImagecanvas = afterimage;
     AIOn = aiOn;
@@ -34,8 +34,10 @@ void TVPolyLine::Moveto(int px, int py) {
 void TVPolyLine::SendData() {
     if (points_.size() > 1) {
         if (AIOn && AImagecanvas) {
-            if (TheDocument().options.AimgOfArea) drawFull(*AImagecanvas);
-            else GeoPolylineCap(*AImagecanvas, points_);
+            if (TheDocument().options.AimgOfArea)
+                drawFull(*AImagecanvas);
+            else
+                GeoPolylineCap(*AImagecanvas, points_);
         }
         if (!AIonly && GImagecanvas) drawFull(*GImagecanvas);
     }
@@ -74,10 +76,11 @@ QPolygon ThinForExport(const QPolygon& points, int resolutionFactor) {
         const double vx = c.x() - candidate.x(), vy = c.y() - candidate.y();
         const double cross = std::abs(ux * vy - vx * uy);
         const double dot = ux * vx + uy * vy;
-        if (2 * cross >= resolutionFactor + 1e-7 || dot > -1e-7 || cross > std::abs(dot) - 1e-7) kept << candidate;
+        if (2 * cross >= resolutionFactor + 1e-7 || dot > -1e-7 || cross > std::abs(dot) - 1e-7)
+            kept << candidate;
         candidate = c;
     }
-    kept << candidate;  // the last point
+    kept << candidate; // the last point
     return kept;
 }
 
@@ -86,4 +89,4 @@ TVPolyLine& PolyLineWriter() {
     return writer;
 }
 
-}  // namespace veltar
+} // namespace veltar

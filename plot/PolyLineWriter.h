@@ -12,8 +12,8 @@ class TVPolyLine {
 public:
     static constexpr int kCapacity = 5000;
 
-    void Init(QPainter* graph, QPainter* afterimage, bool aiOn, bool aiOnly, int drawMode, int figType, int x0,
-              int y0);
+    void Init(QPainter* graph, QPainter* afterimage, bool aiOn, bool aiOnly, int drawMode, int figType,
+              int x0, int y0);
     void Lineto(int px, int py);
     void Moveto(int px, int py);
     void SendData();
@@ -28,8 +28,8 @@ private:
     QPolygon points_;
     bool AIOn = false;
     bool AIonly = false;
-    int DrawMode = 1;  // bit 1 outline, bit 2 fill
-    int FigType = 0;   // 0 open, 1 to (xo, yo), 2 down to y = yo, 3 across to x = xo
+    int DrawMode = 1; // bit 1 outline, bit 2 fill
+    int FigType = 0;  // 0 open, 1 to (xo, yo), 2 down to y = yo, 3 across to x = xo
     int xo = 0, yo = 0;
 };
 
@@ -40,4 +40,4 @@ TVPolyLine& PolyLineWriter();
 // pixel of the export resolution to the outline.
 QPolygon ThinForExport(const QPolygon& points, int resolutionFactor);
 
-}  // namespace veltar
+} // namespace veltar

@@ -20,13 +20,18 @@ int Floor(double v) {
     const int t = int(v);
     return t - (v < t);
 }
-int FirstInside(double lo) { return Floor(std::max(lo - kSlack, -1e9)) + 1; }
-int LastInside(double hi) { return Floor(std::min(hi + kSlack, 1e9)); }
+int FirstInside(double lo) {
+    return Floor(std::max(lo - kSlack, -1e9)) + 1;
+}
+int LastInside(double hi) {
+    return Floor(std::min(hi + kSlack, 1e9));
+}
 
 // The points p with lo <= n . p <= hi, for a unit normal n.
 class Slab {
 public:
-    Slab(double nx, double ny, double lo, double hi) : ny_(ny), lo_(lo), hi_(hi), flat_(std::fabs(nx) < 1e-12) {
+    Slab(double nx, double ny, double lo, double hi)
+        : ny_(ny), lo_(lo), hi_(hi), flat_(std::fabs(nx) < 1e-12) {
         inverse_ = flat_ ? 0 : 1 / nx;
     }
 
@@ -89,7 +94,7 @@ private:
     PixelMode mode_;
 };
 
-}  // namespace
+} // namespace
 
 void FillPieces(QImage& image, const QRect& clip, const QVector<QLine>& pieces, double width, QRgb colour,
                 PixelMode mode) {
@@ -102,4 +107,4 @@ void FillPieces(QImage& image, const QRect& clip, const QVector<QLine>& pieces, 
     }
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -10,7 +10,7 @@
 
 namespace veltar {
 
-enum class PixelMode { Copy, Mask };  // Mask: destination AND colour
+enum class PixelMode { Copy, Mask }; // Mask: destination AND colour
 
 // Fills each piece as a band of `width` pixels with square ends (half the
 // width beyond both end points), every pixel whose centre lies in the band,
@@ -18,4 +18,4 @@ enum class PixelMode { Copy, Mask };  // Mask: destination AND colour
 void FillPieces(QImage& image, const QRect& clip, const QVector<QLine>& pieces, double width, QRgb colour,
                 PixelMode mode);
 
-}  // namespace veltar
+} // namespace veltar

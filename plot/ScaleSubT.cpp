@@ -31,13 +31,14 @@ constexpr Scheme kAngle{2, 7, kAngleFactors, kAngleSubdivisions};
 // Steps of 0.01 that Narrow and Wide may take before giving up.
 constexpr int kDensitySteps = 100000;
 
-}  // namespace
+} // namespace
 
 ScaleSubT::ScaleSubT(char16_t identity, AxisState& state)
     : Identity(identity), stored(state), VLow(state.VLow), VHigh(state.VHigh), AxesVisible(state.AxesVisible),
-      ScaleVisible(state.ScaleVisible), Scalesubvisible(state.Scalesubvisible), SvalueVisible(state.SvalueVisible),
-      ScaleGuideVisible(state.ScaleGuideVisible), LInterval(state.LInterval), NUmberR(state.NUmberR),
-      Base(state.Base), Low(state.Low), High(state.High), Letter(state.Letter), axisLetter(state.axisLetter) {
+      ScaleVisible(state.ScaleVisible), Scalesubvisible(state.Scalesubvisible),
+      SvalueVisible(state.SvalueVisible), ScaleGuideVisible(state.ScaleGuideVisible),
+      LInterval(state.LInterval), NUmberR(state.NUmberR), Base(state.Base), Low(state.Low), High(state.High),
+      Letter(state.Letter), axisLetter(state.axisLetter) {
     SetSletter();
 }
 
@@ -54,7 +55,8 @@ void ScaleSubT::SetRatio() {
     RatioV = 1 / Ratio;
     Center = std::trunc(-Low * Ratio + 0.5L);
     if (Identity == u'y') Center = VHigh - Center;
-    if (Identity == u'x' && (Center != oldCenter || Ratio != oldRatio) && onMappingChanged) onMappingChanged();
+    if (Identity == u'x' && (Center != oldCenter || Ratio != oldRatio) && onMappingChanged)
+        onMappingChanged();
     sigfigure = RatioV >= 1 ? 0 : 1 - int(std::trunc(std::log10(RatioV)));
 }
 
@@ -66,11 +68,17 @@ Extended ScaleSubT::WtoVE(Extended z) {
     return v;
 }
 
-int ScaleSubT::WtoV(Extended z) { return VEtoVplus(WtoVE(z)); }
+int ScaleSubT::WtoV(Extended z) {
+    return VEtoVplus(WtoVE(z));
+}
 
-Extended ScaleSubT::WtoVRE(Extended z) const { return z * Ratio * Plot().ResolutionFactor; }
+Extended ScaleSubT::WtoVRE(Extended z) const {
+    return z * Ratio * Plot().ResolutionFactor;
+}
 
-int ScaleSubT::WtoVR(Extended z) { return VEtoVplus(WtoVRE(z)); }
+int ScaleSubT::WtoVR(Extended z) {
+    return VEtoVplus(WtoVRE(z));
+}
 
 int ScaleSubT::VEtoVplus(Extended z) {
     const Extended limit = Plot().PixelLimit();
@@ -179,7 +187,8 @@ void ScaleSubT::SetSletter() {
         if (c > 25 && c != u'{' && c != u'}') Sletter += c;
 }
 
-bool ScaleSubT::BaseFromText(const std::u16string& text, std::u16string* normalised, std::u16string* message) {
+bool ScaleSubT::BaseFromText(const std::u16string& text, std::u16string* normalised,
+                             std::u16string* message) {
     std::string narrow;
     for (char16_t c : text) narrow += c < 128 ? char(c) : '?';
     std::optional<Extended> value = ParseNumber(narrow);
@@ -218,4 +227,4 @@ void ScaleSubT::SInit() {
     axisLetter = Letter.empty() ? u' ' : Letter[0];
 }
 
-}  // namespace veltar
+} // namespace veltar

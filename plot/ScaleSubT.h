@@ -94,4 +94,4 @@ private:
     Extended Center = 0;
 };
 
-}  // namespace veltar
+} // namespace veltar

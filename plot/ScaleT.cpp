@@ -46,12 +46,13 @@ void CallIf(const std::function<void(ScaleT&)>& hook, ScaleT& plane) {
     if (hook) hook(plane);
 }
 
-}  // namespace
+} // namespace
 
 void CombineAnd(QImage& target, const QImage& source) {
     // Both are RGB32 images of the drawing area: the raster operation source
     // AND destination word by word, without a painter's set-up and threads.
-    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb =
+        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
     const int width = std::min(target.width(), rgb.width());
     const int height = std::min(target.height(), rgb.height());
     for (int row = 0; row < height; ++row) {
@@ -102,9 +103,13 @@ ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), p
     SetViewSize(x.VHigh, y.VHigh);
 }
 
-TAValue& ScaleT::Xvalue() { return Eval().graphs->standardX; }
+TAValue& ScaleT::Xvalue() {
+    return Eval().graphs->standardX;
+}
 
-TyfxValue& ScaleT::YfxValue(int k) { return Eval().graphs->rows[k]; }
+TyfxValue& ScaleT::YfxValue(int k) {
+    return Eval().graphs->rows[k];
+}
 
 void ScaleT::SetViewSize(int width, int height) {
     x.VHigh = std::clamp(width, 1, kRowHigh - 10);
@@ -184,13 +189,17 @@ void ScaleT::AreaSquare(Extended k) {
 }
 
 void ScaleT::zoomX(Extended kx, Extended ky, Extended px, Extended py) {
-    SetAreaplus(px + (x.Low - px) / kx, py + (y.Low - py) / ky, px + (x.High - px) / kx, py + (y.High - py) / ky,
-                true);
+    SetAreaplus(px + (x.Low - px) / kx, py + (y.Low - py) / ky, px + (x.High - px) / kx,
+                py + (y.High - py) / ky, true);
 }
 
-bool ScaleT::AxisOn() const { return plane.AxisOnF && TheDocument().options.AxisType == 0; }
+bool ScaleT::AxisOn() const {
+    return plane.AxisOnF && TheDocument().options.AxisType == 0;
+}
 
-void ScaleT::SetAxiswidth(int w) { plane.FAxisWidth = std::uint8_t(w <= 0 ? 1 : std::min(w, 3)); }
+void ScaleT::SetAxiswidth(int w) {
+    plane.FAxisWidth = std::uint8_t(w <= 0 ? 1 : std::min(w, 3));
+}
 
 Extended ScaleT::pscaxiswidthE() const {
     const int factor = Plot().ResolutionFactor;
@@ -198,9 +207,13 @@ Extended ScaleT::pscaxiswidthE() const {
     return factor >= 2 ? w * 1.3L : w;
 }
 
-int ScaleT::pscaxiswidth() const { return RoundHalfUp(pscaxiswidthE()); }
+int ScaleT::pscaxiswidth() const {
+    return RoundHalfUp(pscaxiswidthE());
+}
 
-int ScaleT::Dd() const { return RoundHalfUp(4 * Plot().ResolutionFactor * Screen().ScreenScale) + pscaxiswidth(); }
+int ScaleT::Dd() const {
+    return RoundHalfUp(4 * Plot().ResolutionFactor * Screen().ScreenScale) + pscaxiswidth();
+}
 
 QImage& ScaleT::Layer(int index) {
     QImage& layer = GraphLayers[std::size_t(index)];
@@ -211,16 +224,22 @@ QImage& ScaleT::Layer(int index) {
     return layer;
 }
 
-void ScaleT::fillLayer(int index) { Layer(index).fill(ColourOf(kBackgroundColour)); }
+void ScaleT::fillLayer(int index) {
+    Layer(index).fill(ColourOf(kBackgroundColour));
+}
 
 void ScaleT::playOnto(int layer, const QPicture& picture) {
     QPainter p(&GraphLayers[layer]);
     p.drawPicture(0, 0, picture);
 }
 
-void ScaleT::combineOnto(int target, int source) { combineOnto(target, Layer(source)); }
+void ScaleT::combineOnto(int target, int source) {
+    combineOnto(target, Layer(source));
+}
 
-void ScaleT::combineOnto(int target, const QImage& source) { CombineAnd(GraphLayers[std::size_t(target)], source); }
+void ScaleT::combineOnto(int target, const QImage& source) {
+    CombineAnd(GraphLayers[std::size_t(target)], source);
+}
 
 void ScaleT::SetScales() {
     SetAimage();
@@ -229,7 +248,8 @@ void ScaleT::SetScales() {
         QPainter p(&GraphLayers[0]);
         hooks.drawIntervalLines(*this, p);
     }
-    if ((changes.ObjectsChanged || changes.PresentationChanged) && hooks.refreshPanels) hooks.refreshPanels(*this);
+    if ((changes.ObjectsChanged || changes.PresentationChanged) && hooks.refreshPanels)
+        hooks.refreshPanels(*this);
     changes.ClearChanges();
     if (hooks.drawBackground) {
         QPainter p(&GraphLayers[0]);
@@ -241,7 +261,8 @@ void ScaleT::SetScales() {
 void ScaleT::SetAimage() {
     const DocumentOptions& options = TheDocument().options;
     const bool dragging = hooks.dragging && hooks.dragging();
-    if ((changes.ObjectsChanged || changes.AreaChanged) && options.CanAImg && !(options.AimgOnMouseup && dragging)) {
+    if ((changes.ObjectsChanged || changes.AreaChanged) && options.CanAImg &&
+        !(options.AimgOnMouseup && dragging)) {
         CallIf(hooks.recordAfterimage, *this);
         playOnto(1, AfterimageMeta);
     }
@@ -256,8 +277,10 @@ void ScaleT::SetAimage() {
         if (hooks.replayAfterimages) hooks.replayAfterimages(*this, p);
     }
     const bool noAfterimages = !hooks.afterimagesEmpty || hooks.afterimagesEmpty(*this);
-    if (noAfterimages) fillLayer(0);
-    else GraphLayers[0] = GraphLayers[1].copy();
+    if (noAfterimages)
+        fillLayer(0);
+    else
+        GraphLayers[0] = GraphLayers[1].copy();
     if (changes.AreaChanged || changes.ScaleStyleChanged || AxesImage.size() != GraphLayers[0].size()) {
         // The axes picture is kept as a finished image: replaying it is one AND of two images.
         AxesImage = QImage(GraphLayers[0].size(), QImage::Format_RGB32);
@@ -323,8 +346,8 @@ void ScaleT::DrawGraph(bool AimageOnly) {
     for (int c = 1; c <= kCfnCount; ++c) {
         const TEquationFunction& e = Doc().Cfn[c];
         const bool drawable = !e.equation.TextType.empty() && e.Colorno != kWhiteBgr && e.visible;
-        changes.CfnRedraw[c] = changes.AreaChanged || changes.CfnRedraw[c] || changes.Changed(tk::C1 + c - 1) ||
-                               (drawable && !changes.CfnDrawn[c]);
+        changes.CfnRedraw[c] = changes.AreaChanged || changes.CfnRedraw[c] ||
+                               changes.Changed(tk::C1 + c - 1) || (drawable && !changes.CfnDrawn[c]);
         if (changes.CfnRedraw[c]) {
             changes.CfnDrawn[c] = false;
             cfnImages[c].invalidate();
@@ -345,13 +368,17 @@ ScaleT& GraphScale() {
     return *Instance();
 }
 
-void ResetGraphScale() { Instance() = std::make_unique<ScaleT>(); }
+void ResetGraphScale() {
+    Instance() = std::make_unique<ScaleT>();
+}
 
-int NearDistance() { return RoundHalfUp(24 * Screen().ScreenScale); }
+int NearDistance() {
+    return RoundHalfUp(24 * Screen().ScreenScale);
+}
 
 ScreenFactors& Screen() {
     static ScreenFactors factors;
     return factors;
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -34,7 +34,7 @@ public:
 
     ScaleSubT x;
     ScaleSubT y;
-    PlaneState& plane;  // SquareQ, psmesh, FAxisWidth, AxisOnF, Letterposition, ThetaNum, LetterFrac
+    PlaneState& plane; // SquareQ, psmesh, FAxisWidth, AxisOnF, Letterposition, ThetaNum, LetterFrac
     bool ScaleOn = false;
     bool curveon = false;
     std::uint8_t AxisStyle = 0;
@@ -116,7 +116,7 @@ void ResetGraphScale();
 // The drawing scale of marks and fonts on screen (ScreenScale × presentation).
 struct ScreenFactors {
     double ScreenScale = 1;
-    double PresentationMode = 0;  // 0, 0.25, 0.5, 0.75 or 1
+    double PresentationMode = 0; // 0, 0.25, 0.5, 0.75 or 1
     double PresentationScale() const { return 1 + PresentationMode; }
     double PresentationPenScale() const { return 1 + PresentationMode * 0.8; }
     // The scale at which width numbers become pixels on screen.
@@ -126,4 +126,4 @@ ScreenFactors& Screen();
 // How near (in pixels) the mouse must come to an object to hit it.
 int NearDistance();
 
-}  // namespace veltar
+} // namespace veltar

@@ -26,12 +26,11 @@ public:
     }
 };
 
-template <typename Hook, typename... Args>
-void Run(const Hook& hook, Args&&... args) {
+template <typename Hook, typename... Args> void Run(const Hook& hook, Args&&... args) {
     if (hook) hook(std::forward<Args>(args)...);
 }
 
-}  // namespace
+} // namespace
 
 QSize VectorPictureSize(const ScaleT& plane, int resolutionFactor) {
     return {plane.x.VHigh * resolutionFactor + 1, plane.y.VHigh * resolutionFactor + 1};
@@ -64,4 +63,4 @@ void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor) {
     plane.changes.ClearChanges();
 }
 
-}  // namespace veltar
+} // namespace veltar

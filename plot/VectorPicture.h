@@ -23,4 +23,4 @@ QSize VectorPictureSize(const ScaleT& plane, int resolutionFactor);
 // size should be VectorPictureSize.  ResolutionFactor is 1 again afterwards.
 void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor);
 
-}  // namespace veltar
+} // namespace veltar

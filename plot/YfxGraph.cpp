@@ -26,12 +26,13 @@ Tvalue ValueAt(const TVeltarfunction& f, Extended x) {
 
 // The columns of one graph turned into what the drawing needs.
 struct Columns {
-    int lo, hi;  // VLow - 1 .. VHigh + 1
+    int lo, hi; // VLow - 1 .. VHigh + 1
     std::vector<Extended> v, yv;
     std::vector<bool> e, out;
     std::vector<int> p, x, marks;
 
-    Columns(ScaleT& plane, const TAValue& row, const TAContinue& continuity) : lo(plane.x.VLow - 1), hi(plane.x.VHigh + 1) {
+    Columns(ScaleT& plane, const TAValue& row, const TAContinue& continuity)
+        : lo(plane.x.VLow - 1), hi(plane.x.VHigh + 1) {
         const int n = hi - lo + 1, factor = Plot().ResolutionFactor;
         const Extended bottom = RoundHalfUp(Extended(plane.y.VHigh) * factor);
         v.resize(n), yv.resize(n), e.resize(n), out.resize(n), p.resize(n), x.resize(n), marks.resize(n);
@@ -66,8 +67,10 @@ public:
     }
     void lineTo(int i) {
         const int row = c_.p[c_.at(i)];
-        if (std::max(last_, row) >= 0 && std::min(last_, row) <= bottom_) PolyLineWriter().Lineto(c_.x[c_.at(i)], row);
-        else PolyLineWriter().Moveto(c_.x[c_.at(i)], row);
+        if (std::max(last_, row) >= 0 && std::min(last_, row) <= bottom_)
+            PolyLineWriter().Lineto(c_.x[c_.at(i)], row);
+        else
+            PolyLineWriter().Moveto(c_.x[c_.at(i)], row);
         last_ = row;
     }
     void dot(int i) {
@@ -107,8 +110,10 @@ void DrawPlotted(const Columns& c, RowDrawer& d) {
 void DrawConnected(const Columns& c, RowDrawer& d) {
     for (int i = c.lo + 2; i <= c.hi - 1; ++i) {
         if (!c.e[c.at(i)]) continue;
-        if (c.e[c.at(i - 1)]) d.lineTo(i);
-        else d.moveTo(i);
+        if (c.e[c.at(i - 1)])
+            d.lineTo(i);
+        else
+            d.moveTo(i);
         if (!c.e[c.at(i - 1)] && !c.e[c.at(i + 1)]) d.dot(i);
     }
     d.finish();
@@ -129,8 +134,10 @@ void DrawAutomatic(const Columns& c, RowDrawer& d) {
         const int k = c.at(i);
         if (!c.e[k]) continue;
         if (!c.e[k - 1]) {
-            if (c.e[k + 1]) d.moveTo(i);
-            else d.dot(i);
+            if (c.e[k + 1])
+                d.moveTo(i);
+            else
+                d.dot(i);
             continue;
         }
         if (marks[k] & kDefiniteBreak) {
@@ -144,8 +151,10 @@ void DrawAutomatic(const Columns& c, RowDrawer& d) {
         const Extended d1 = c.v[k] - c.v[k - 1], d2 = c.v[k + 1] - c.v[k];
         const int G = c.p[k] - c.p[k - 1], H = c.p[k + 1] - c.p[k];
         if (std::abs(G) > threshold) {
-            if (c.e[k + 1] && (std::fabs(d1) > 50 * std::fabs(d2) || d1 * d2 < 0)) d.moveTo(i);
-            else d.lineTo(i);
+            if (c.e[k + 1] && (std::fabs(d1) > 50 * std::fabs(d2) || d1 * d2 < 0))
+                d.moveTo(i);
+            else
+                d.lineTo(i);
         } else {
             d.lineTo(i);
             if (c.e[k + 1] && std::abs(H) > threshold && (std::fabs(d2) > 50 * std::fabs(d1) || d1 * d2 < 0))
@@ -168,7 +177,7 @@ void ResetPens(QPainter& painter) {
     painter.setBrush(QBrush(Qt::black));
 }
 
-}  // namespace
+} // namespace
 
 void GetYfxvalue(ScaleT& plane) {
     const EvalAxis axis{plane.x.VLow, plane.x.VHigh};
@@ -206,30 +215,40 @@ void YfxHosei(ScaleT& plane, const TVeltarfunction& func, TAValue& row) {
     const TAValue& xs = plane.Xvalue();
     const int vhigh = plane.x.VHigh;
     for (int a = 0; a < vhigh; ++a) {
-        const bool leftEnd = a > 0 && !row.D(a - 1).effective && !row.D(a).effective && row.D(a + 1).effective;
-        const bool rightEnd = a + 1 < vhigh && row.D(a).effective && !row.D(a + 1).effective && !row.D(a + 2).effective;
+        const bool leftEnd =
+            a > 0 && !row.D(a - 1).effective && !row.D(a).effective && row.D(a + 1).effective;
+        const bool rightEnd =
+            a + 1 < vhigh && row.D(a).effective && !row.D(a + 1).effective && !row.D(a + 2).effective;
         if (!leftEnd && !rightEnd) continue;
         const Extended x1 = xs.D(a).Value, x2 = xs.D(a + 1).Value;
         Extended d = leftEnd ? x2 : x1, u = leftEnd ? x1 : x2;
         for (int step = 0; step < 50; ++step) {
             const Extended m = (d + u) / 2;
-            if (ValueAt(func, m).effective) d = m;
-            else u = m;
+            if (ValueAt(func, m).effective)
+                d = m;
+            else
+                u = m;
         }
         if (x2 - d < d - x1) ++a;
         if (d != xs.D(a).Value) row.D(a) = ValueAt(func, d);
     }
 }
 
-void DrawYfxRow(ScaleT& plane, const TAValue& row, const TAContinue& marks, QPainter& graph, QPainter& afterimage,
-                bool aiOn, bool aiOnly, int pixelWidth) {
+void DrawYfxRow(ScaleT& plane, const TAValue& row, const TAContinue& marks, QPainter& graph,
+                QPainter& afterimage, bool aiOn, bool aiOnly, int pixelWidth) {
     const Columns columns(plane, row, marks);
     const double radius = RoundHalfUp((7.0 * pixelWidth / 10 + 1) * 2 * Plot().ResolutionFactor) / 2.0;
     RowDrawer drawer(plane, columns, &graph, &afterimage, aiOn, aiOnly, radius);
     switch (TheDocument().options.DrawMode) {
-    case 3: DrawPlotted(columns, drawer); break;
-    case 2: DrawConnected(columns, drawer); break;
-    default: DrawAutomatic(columns, drawer); break;
+    case 3:
+        DrawPlotted(columns, drawer);
+        break;
+    case 2:
+        DrawConnected(columns, drawer);
+        break;
+    default:
+        DrawAutomatic(columns, drawer);
+        break;
     }
 }
 
@@ -247,13 +266,13 @@ void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool Aim
         const int pixelWidth = PixelWidth(g.Lwidth, scale);
         const int width = RoundHalfUp(Extended(pixelWidth) * factor);
         const int style = LineStyleToPen(g.Lstyle);
-        SetPens(afterimage, toAfterimage ? AfterimageColour(g.Colorno) : kWhiteBgr,
-                width, style);
+        SetPens(afterimage, toAfterimage ? AfterimageColour(g.Colorno) : kWhiteBgr, width, style);
         if (!AimageOnly) SetPens(graph, g.Colorno, width, style);
-        DrawYfxRow(plane, stored.values, stored.marks, graph, afterimage, toAfterimage, AimageOnly, pixelWidth);
+        DrawYfxRow(plane, stored.values, stored.marks, graph, afterimage, toAfterimage, AimageOnly,
+                   pixelWidth);
         ResetPens(afterimage);
         if (!AimageOnly) ResetPens(graph);
     }
 }
 
-}  // namespace veltar
+} // namespace veltar

@@ -19,9 +19,9 @@ void YfxHosei(ScaleT& plane, const TVeltarfunction& func, TAValue& row);
 // Draws one sampled row (with its break marks) as a graph in the DrawMode
 // option's style; the caller sets the pens of both canvases.  pixelWidth is
 // the line width in screen pixels (it sizes the dots of the plot style).
-void DrawYfxRow(ScaleT& plane, const TAValue& row, const TAContinue& marks, QPainter& graph, QPainter& afterimage,
-                bool aiOn, bool aiOnly, int pixelWidth);
+void DrawYfxRow(ScaleT& plane, const TAValue& row, const TAContinue& marks, QPainter& graph,
+                QPainter& afterimage, bool aiOn, bool aiOnly, int pixelWidth);
 // Draws all visible graphs; with AimageOnly only onto the afterimage canvas.
 void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AimageOnly, bool AImageOn);
 
-}  // namespace veltar
+} // namespace veltar

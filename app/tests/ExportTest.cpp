@@ -226,7 +226,8 @@ void WriteFiguresProject(const std::string& path, QSize area) {
 bool NotWhiteAround(const QImage& image, QPoint p, int tolerance) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(p + QPoint(dx, dy)) && !Near(image.pixelColor(p + QPoint(dx, dy)), kWhite, tolerance))
+            if (image.valid(p + QPoint(dx, dy)) &&
+                !Near(image.pixelColor(p + QPoint(dx, dy)), kWhite, tolerance))
                 return true;
     return false;
 }
@@ -247,8 +248,10 @@ TEST_P(PictureExport, DrawsImplicitCurvesPointsAndAfterimages) {
     EXPECT_TRUE(ColourAround(image, GraphPixel(area, -2, 0), green, row.tolerance)) << "circle at (-2, 0)";
     EXPECT_TRUE(ColourAround(image, GraphPixel(area, -3, -2), blue, row.tolerance)) << "point Q";
     for (double y : {-2.0, -3.0})
-        EXPECT_TRUE(NotWhiteAround(image, GraphPixel(area, 3, y), row.tolerance / 2 + 10)) << "afterimage at y = " << y;
-    EXPECT_TRUE(Near(image.pixelColor(GraphPixel(area, 3, 2.5)), kWhite, row.tolerance)) << "nothing at (3, 2.5)";
+        EXPECT_TRUE(NotWhiteAround(image, GraphPixel(area, 3, y), row.tolerance / 2 + 10))
+            << "afterimage at y = " << y;
+    EXPECT_TRUE(Near(image.pixelColor(GraphPixel(area, 3, 2.5)), kWhite, row.tolerance))
+        << "nothing at (3, 2.5)";
 }
 
 TEST_P(PictureExport, SizeOptionSetsTheDrawingAreaAndKeepsTheRanges) {

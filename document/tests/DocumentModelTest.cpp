@@ -232,7 +232,7 @@ TEST(PointForms, VectorFromComponents) {
     const Row rows[] = {
         {u"(A).x", u"(A).y", u"A"},
         {u"((1,2)).x", u"((1,2)).y", u"(1,2)"},
-        {u"(-3,-2).x", u"(-3,-2).y", u"(-3,-2)"},  // the pair itself, kept a pair
+        {u"(-3,-2).x", u"(-3,-2).y", u"(-3,-2)"}, // the pair itself, kept a pair
         {u"(A).x+(A).x", u"(A).x+(A).y", u"((A).x+(A).x,(A).x+(A).y)"},
         {u"(A).x", u"(B).y", u"((A).x,(B).y)"},
         {u"cos t", u"sin t", u"(cos t,sin t)"},

@@ -281,7 +281,7 @@ TEST_F(DocumentText, FormulasThatDoNotCompileAreKeptAndReported) {
     lines[IndexOf(lines, "0 = f(x,y)") + 2] = "x^2+y^2=4)";
     lines[IndexOf(lines, "UserFunction") + 2] = "x ¤ 1";
     ASSERT_EQ(lines[IndexOf(lines, "Point") + 5], "cos(t)");
-    lines[IndexOf(lines, "Point") + 5] = "'";  // compiles to nothing
+    lines[IndexOf(lines, "Point") + 5] = "'"; // compiles to nothing
     const FileResult result = ReadDocument(StoreOf(lines));
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(MessageTexts(result), std::vector<std::string>{"対応できない数式が含まれています"});

@@ -14,7 +14,7 @@ class CompilerTest : public EngineTest {};
 
 struct Meaning {
     const char* text;
-    const char* same;  // an explicit spelling of the same grouping
+    const char* same; // an explicit spelling of the same grouping
 };
 
 // Each text must evaluate like its explicit spelling at several (x, y).
@@ -58,7 +58,8 @@ TEST_F(CompilerTest, JuxtapositionAndGroupingMeanWhatTheTableSays) {
                 Tvalue a = Evaluate(text, MakeReal(x), MakeReal(y));
                 Tvalue b = Evaluate(same, MakeReal(x), MakeReal(y));
                 ASSERT_EQ(a.effective, b.effective) << m.text << " at x=" << double(x);
-                if (a.effective) EXPECT_NEAR(double(a.Value), double(b.Value), 1e-12) << m.text << " at x=" << double(x);
+                if (a.effective)
+                    EXPECT_NEAR(double(a.Value), double(b.Value), 1e-12) << m.text << " at x=" << double(x);
             }
         }
     }
@@ -72,7 +73,7 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"x+#", "入力が完了していません"},
-    {"+x", ""},  // a leading sign is fine: it becomes 0+x
+    {"+x", ""}, // a leading sign is fine: it becomes 0+x
     {"*x", "式の最初が適切ではありません"},
     {"!x", "式の最初が適切ではありません"},
     {"x+", "式の最後が適切ではありません"},
@@ -139,11 +140,11 @@ TEST_F(CompilerTest, TokenizerCanonicalText) {
         const char* typed;
         const char* canonical;
     } cases[] = {
-        {"Px+Ay", "P.x+A.y"},     {"Ar", "A.r"},           {"nPr(5,2)", "nPr(5,2)"},
-        {"Crad(A,B,C)", "Crad(A,B,C)"}, {"2*x&P", "2·x×P"}, {"30degree", "30°"},
-        {"Asin x", "arcsin x"},   {"  sin  x", "sin x"},   {"P'", "P"},
-        {"f'''(x)", "f''(x)"},    {"x'+g'(x)", "x+g'(x)"}, {"sol(x^2-2)", "solv(x^2-2)"},
-        {"y10+y2+y20", "y10+y2+y20"}, {"θ+1", "@+1"},
+        {"Px+Ay", "P.x+A.y"},           {"Ar", "A.r"},           {"nPr(5,2)", "nPr(5,2)"},
+        {"Crad(A,B,C)", "Crad(A,B,C)"}, {"2*x&P", "2·x×P"},      {"30degree", "30°"},
+        {"Asin x", "arcsin x"},         {"  sin  x", "sin x"},   {"P'", "P"},
+        {"f'''(x)", "f''(x)"},          {"x'+g'(x)", "x+g'(x)"}, {"sol(x^2-2)", "solv(x^2-2)"},
+        {"y10+y2+y20", "y10+y2+y20"},   {"θ+1", "@+1"},
     };
     for (const Case& c : cases) {
         TVeltarfunction f = Compiled(c.typed);
@@ -155,15 +156,15 @@ TEST_F(CompilerTest, TokenizerPicksTheRightTokens) {
     int cursor = 0;
     auto tokens = [&](const char* text) { return TokenizeText(U16(text), cursor, TokenSet{}).dispType; };
     EXPECT_EQ(tokens("y12"), std::u16string(1, char16_t(tk::Y1 + 11)));
-    EXPECT_EQ(tokens("F(x)").front(), tk::PrimH - 2);       // the primitive of f
-    EXPECT_EQ(tokens("F+1").front(), tk::PointP + 12);       // the point F
+    EXPECT_EQ(tokens("F(x)").front(), tk::PrimH - 2);  // the primitive of f
+    EXPECT_EQ(tokens("F+1").front(), tk::PointP + 12); // the point F
     EXPECT_EQ(tokens("P(1,2)").front(), tk::PointComponent);
     EXPECT_EQ(tokens("sinh x").front(), tk::Sinh);
     EXPECT_EQ(tokens("x $").back(), tk::Error);
 }
 
 TEST_F(CompilerTest, TokenizerKeepsTheCursorAndRenames) {
-    int cursor = 4;  // after "a*b" -> "a·b": still after b
+    int cursor = 4; // after "a*b" -> "a·b": still after b
     TokenizeResult r = TokenizeText(u"2*x+1", cursor, TokenSet{});
     EXPECT_EQ(r.canonicalText, u"2·x+1");
     EXPECT_EQ(cursor, 4);
@@ -191,23 +192,23 @@ TEST_F(CompilerTest, RelationBecomesARegion) {
 }
 
 TEST_F(CompilerTest, PointAndPolarRewrites) {
-    DefinePoint(8, "(3,4)");  // A
+    DefinePoint(8, "(3,4)"); // A
     EXPECT_EQ(Calc("A.x+Ay").Value, 7);
     EXPECT_EQ(Calc("[A]").Value, 5);
-    DefinePoint(9, "(1,1)");  // B
+    DefinePoint(9, "(1,1)"); // B
     Tvalue ab = Calc("AB");  // the vector from A to B
     EXPECT_EQ(ab.Value, -2);
     EXPECT_EQ(ab.Ivalue, -3);
     Tvalue minusA = Calc("-A");
     EXPECT_EQ(minusA.Value, -3);
     EXPECT_EQ(Calc("r", 3, 4).Value, 5);
-    Settings().ThetaMode = 1;  // θ in a relation is the polar angle of (x, y)
+    Settings().ThetaMode = 1; // θ in a relation is the polar angle of (x, y)
     EXPECT_NE(Compiled("@", mode::Relation).ExecType.find(char16_t(tk::Arg)), std::u16string::npos);
     EXPECT_EQ(Compiled("@", mode::Plain).ExecType.find(char16_t(tk::Arg)), std::u16string::npos);
 }
 
 TEST_F(CompilerTest, PointOwnCoordinatesInItsDefinition) {
-    TVeltarfunction f = Compiled("(x+1, y)", 8);  // point A's own expression: x means A.x
+    TVeltarfunction f = Compiled("(x+1, y)", 8); // point A's own expression: x means A.x
     EXPECT_NE(f.ExecType.find(char16_t(tk::PointComponent)), std::u16string::npos);
 }
 
@@ -264,5 +265,5 @@ TEST_F(CompilerTest, DeepNestingIsRefusedNotOverflowed) {
     EXPECT_EQ(Calc(fine + "x" + std::string(100, ')'), 7).Value, 7);
 }
 
-}  // namespace
-}  // namespace veltar::testing
+} // namespace
+} // namespace veltar::testing

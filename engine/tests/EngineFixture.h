@@ -37,7 +37,8 @@ protected:
         ResetDocumentSlots();
     }
 
-    static TVeltarfunction Compiled(const std::string& text, int mode = mode::Plain, CompileResult* result = nullptr) {
+    static TVeltarfunction Compiled(const std::string& text, int mode = mode::Plain,
+                                    CompileResult* result = nullptr) {
         TVeltarfunction f;
         f.TextType = U16(text);
         CompileResult r = CompileText(f, mode, true);
@@ -73,4 +74,4 @@ protected:
     }
 };
 
-}  // namespace veltar::testing
+} // namespace veltar::testing

@@ -14,11 +14,13 @@ class EvaluatorFormsTest : public EngineTest {
 protected:
     // The row evaluation of `text` over x = -2 .. 2 (201 columns), column c.
     Tvalue rowAt(const char* text, int column) {
-        auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>(), out = std::make_unique<TAValue>();
+        auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>(),
+             out = std::make_unique<TAValue>();
         for (int c = kRowLow; c <= kRowHigh; ++c) x->D(c) = MakeReal(-2 + c / Extended(50));
         x->constance = false;
         y->fill(MakeReal(0));
-        EvalFunctionRow(Compiled(text, mode::Graph), *x, *y, *out, 0, 1, false, nullptr, -1, EvalAxis{0, 200});
+        EvalFunctionRow(Compiled(text, mode::Graph), *x, *y, *out, 0, 1, false, nullptr, -1,
+                        EvalAxis{0, 200});
         return out->D(column);
     }
 };
@@ -30,7 +32,7 @@ TEST_F(EvaluatorFormsTest, CoefficientsAndSolutions) {
     EXPECT_NEAR(double(Calc("solv(x^2 = 2)").Value), -std::sqrt(2.0), 1e-12);
     EXPECT_NEAR(double(Calc("solv(x^2 = 2, 2)").Value), std::sqrt(2.0), 1e-12);
     EXPECT_EQ(Calc("solv(x^3 - x, 2)").Value, 0);
-    EXPECT_NEAR(double(Calc("solv(x^2 = y)", 0, 9).Value), -3, 1e-12);  // y is the caller's
+    EXPECT_NEAR(double(Calc("solv(x^2 = y)", 0, 9).Value), -3, 1e-12); // y is the caller's
     EXPECT_NEAR(double(Calc("x + cof(1, 3x + 4)", 1).Value), 4, 1e-12);
     EXPECT_NEAR(double(rowAt("cof(1, 3x + 4) + x", 100).Value), 3, 1e-12);
     EXPECT_NEAR(double(rowAt("solv(x^2 = 4, 2) * x", 150).Value), 2, 1e-12);
@@ -53,9 +55,9 @@ TEST_F(EvaluatorFormsTest, SubscriptsReadTheTable) {
     t.at(1, 1) = {true, 10, u"10"};
     t.at(2, 1) = {true, 20, u"20"};
     t.at(2, 2) = {true, 25, u"25"};
-    EXPECT_EQ(Calc("a_1").Value, 20);  // column a, index 1 is the second data row
+    EXPECT_EQ(Calc("a_1").Value, 20); // column a, index 1 is the second data row
     EXPECT_EQ(Calc("a_0 + a_1").Value, 30);
-    Tvalue point = Calc("A_1");  // columns 1 and 2 of the second data row as a point
+    Tvalue point = Calc("A_1"); // columns 1 and 2 of the second data row as a point
     EXPECT_EQ(point.dimension, kPair);
     EXPECT_EQ(point.Ivalue, 25);
     EXPECT_FALSE(Calc("a_5").effective);
@@ -75,5 +77,5 @@ TEST_F(EvaluatorFormsTest, StepsizeReadsTheParameterStep) {
     EXPECT_EQ(Calc("stepsize a").Value, 0.25);
 }
 
-}  // namespace
-}  // namespace veltar::testing
+} // namespace
+} // namespace veltar::testing

@@ -34,17 +34,17 @@ TEST_F(EvaluatorTest, IntegralUsesGaussNodesPerSlice) {
     EXPECT_TRUE(half.effective);
     EXPECT_NEAR(double(half.Value), 2.0 / 3, 1e-3);
     Doc().Interval.SliceNo = 1;
-    EXPECT_NEAR(double(Calc("Intgr(x,0,2,x^9)").Value), 102.4, 1e-9);  // exact for degree 9
+    EXPECT_NEAR(double(Calc("Intgr(x,0,2,x^9)").Value), 102.4, 1e-9); // exact for degree 9
 }
 
 TEST_F(EvaluatorTest, UserFunctionsSpreadPairArguments) {
-    DefineUser(1, "x*y");  // f
+    DefineUser(1, "x*y"); // f
     EXPECT_EQ(Calc("f(2,3)").Value, 6);
     EXPECT_EQ(Calc("f((2,3))").Value, 6);
-    DefineUser(2, "x+y+z+w");  // g
+    DefineUser(2, "x+y+z+w"); // g
     EXPECT_EQ(Calc("g((1,2),(3,4))").Value, 10);
     EXPECT_EQ(Calc("g(1,2,3,4)").Value, 10);
-    DefineUser(3, "X");  // h returns its first two arguments as a pair
+    DefineUser(3, "X"); // h returns its first two arguments as a pair
     Tvalue h = Calc("h(5,6)");
     EXPECT_EQ(h.Value, 5);
     EXPECT_EQ(h.Ivalue, 6);
@@ -54,11 +54,11 @@ TEST_F(EvaluatorTest, SelfReferenceStopsAtTheDepthLimit) {
     DefineUser(1, "f(x)+1");
     EXPECT_FALSE(Calc("f(1)").effective);
     EXPECT_TRUE(Eval().EvalAborted);
-    EXPECT_EQ(Calc("2+3").Value, 5);  // the next top-level evaluation starts afresh
+    EXPECT_EQ(Calc("2+3").Value, 5); // the next top-level evaluation starts afresh
 }
 
 TEST_F(EvaluatorTest, PointReferencesEvaluateAndStoreTheirValue) {
-    DefinePoint(1, "(a, 2a)");  // P
+    DefinePoint(1, "(a, 2a)"); // P
     Doc().Prm(1).Value = 3;
     Tvalue p = Calc("P");
     EXPECT_EQ(p.Value, 3);
@@ -66,7 +66,7 @@ TEST_F(EvaluatorTest, PointReferencesEvaluateAndStoreTheirValue) {
     EXPECT_EQ(Doc().PntValue[1].pxv, 3);
     EXPECT_TRUE(Doc().PntValue[1].EffectiveY);
     EXPECT_EQ(Calc("P.y").Value, 6);
-    EXPECT_FALSE(Calc("Q").effective);  // an empty slot is undefined
+    EXPECT_FALSE(Calc("Q").effective); // an empty slot is undefined
     Tvalue origin = Calc("O");
     EXPECT_TRUE(origin.effective);
     EXPECT_EQ(origin.Value, 0);
@@ -74,7 +74,7 @@ TEST_F(EvaluatorTest, PointReferencesEvaluateAndStoreTheirValue) {
 
 TEST_F(EvaluatorTest, PointInProgressSeesItsEvaluationPosition) {
     DefinePoint(2, "P+(1,0)");  // Q depends on P
-    Eval().PointInProgress = 1;  // while P's own expressions are evaluated
+    Eval().PointInProgress = 1; // while P's own expressions are evaluated
     Tvalue q = Calc("Q", 4, 5);
     EXPECT_EQ(q.Value, 5);
     EXPECT_EQ(q.Ivalue, 5);
@@ -82,7 +82,7 @@ TEST_F(EvaluatorTest, PointInProgressSeesItsEvaluationPosition) {
 }
 
 TEST_F(EvaluatorTest, ReplayedFramesReadTheStoredPointValues) {
-    DefinePoint(1, "(a, 2a)");  // P
+    DefinePoint(1, "(a, 2a)"); // P
     TPointValue& stored = Doc().PntValue[1];
     stored.kind = 1;
     stored.pxv = 7;
@@ -105,7 +105,7 @@ TEST_F(EvaluatorTest, ParametersDefinedByExpressionsAreComputedOnce) {
     Doc().Prm(1).Value = 4;
     EXPECT_EQ(Calc("b").Value, 40);
     Doc().Prm(1).Value = 5;
-    EXPECT_EQ(Calc("b").Value, 40);  // computed already in this recomputation
+    EXPECT_EQ(Calc("b").Value, 40); // computed already in this recomputation
     b.Calced = false;
     EXPECT_EQ(Calc("b").Value, 50);
 }
@@ -145,5 +145,5 @@ TEST_F(EvaluatorTest, ResultsSnapToIntegers) {
     EXPECT_EQ(Calc("sin(Pi)").Value, 0);
 }
 
-}  // namespace
-}  // namespace veltar::testing
+} // namespace
+} // namespace veltar::testing

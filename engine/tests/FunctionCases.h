@@ -26,7 +26,6 @@ inline const EngineSettings kRadians{};
 inline const EngineSettings kDegrees{.AngleMode = 2};
 inline const EngineSettings kComplex{.ComplexMode = true};
 
-
 // Same dimension and existence; where the value exists, both components within
 // `tolerance` relative to max(1, |expected|).
 inline void ExpectValue(const Tvalue& actual, const Tvalue& expected, Extended tolerance = 1e-13L) {

@@ -30,8 +30,12 @@ Tvalue U(int dim) {
 
 const Extended kHalfRoot3 = std::sqrt(3.0L) / 2;
 
-bool Close(Extended actual, Extended expected) { return expect::Close(actual, expected, 1e-12L); }
-void ExpectValue(const Tvalue& actual, const Tvalue& expected) { expect::ExpectValue(actual, expected, 1e-12L); }
+bool Close(Extended actual, Extended expected) {
+    return expect::Close(actual, expected, 1e-12L);
+}
+void ExpectValue(const Tvalue& actual, const Tvalue& expected) {
+    expect::ExpectValue(actual, expected, 1e-12L);
+}
 
 Tvalue Apply(int token, const std::vector<Tvalue>& args) {
     Tvalue result = MakeReal(-12345);

@@ -57,11 +57,36 @@ protected:
 };
 
 const char* const kCrossCheck[] = {
-    "sin 2x + x^2/3", "x^3 - 3x + a", "Sqrt(abs x) cos^2 x", "exp(-x^2/2)/Sqrt(2Pi)", "Sum(k, 1, 10, sin(kx)/k)",
-    "1/x", "tan x", "int x", "frc(x)", "Sqrt(x)", "ln x", "x^y", "(x, x^2)", "2(x, 1) + (1, 1)",
-    "max(x, 0)", "min(sin x, cos x)", "case(x>1, 1, x<-1, -1, 0)", "x>0 and x<2", "x<-1 or x>1",
-    "not(x>0)", "Product(k,1,3,x+k)", "Intgr(t,0,2,t^2+x)", "x!", "round(x)", "sign(x)", "(x+1)(x-1)/(x-2)",
-    "arcsin(x/5)", "sinh x", "log(2, abs x)", "[(x, 1)]",
+    "sin 2x + x^2/3",
+    "x^3 - 3x + a",
+    "Sqrt(abs x) cos^2 x",
+    "exp(-x^2/2)/Sqrt(2Pi)",
+    "Sum(k, 1, 10, sin(kx)/k)",
+    "1/x",
+    "tan x",
+    "int x",
+    "frc(x)",
+    "Sqrt(x)",
+    "ln x",
+    "x^y",
+    "(x, x^2)",
+    "2(x, 1) + (1, 1)",
+    "max(x, 0)",
+    "min(sin x, cos x)",
+    "case(x>1, 1, x<-1, -1, 0)",
+    "x>0 and x<2",
+    "x<-1 or x>1",
+    "not(x>0)",
+    "Product(k,1,3,x+k)",
+    "Intgr(t,0,2,t^2+x)",
+    "x!",
+    "round(x)",
+    "sign(x)",
+    "(x+1)(x-1)/(x-2)",
+    "arcsin(x/5)",
+    "sinh x",
+    "log(2, abs x)",
+    "[(x, 1)]",
 };
 
 TEST_F(RowEvaluatorTest, AgreesWithTheScalarEvaluatorColumnByColumn) {
@@ -79,9 +104,11 @@ TEST_F(RowEvaluatorTest, AgreesWithTheScalarEvaluatorColumnByColumn) {
             if (!r.effective) continue;
             ASSERT_EQ(r.dimension, scalar.dimension) << text << " column " << c;
             // Rows of plain numbers are computed in double: the same to about 1e-15.
-            ASSERT_NEAR(double(r.Value), double(scalar.Value), 1e-13 * std::max(1.0, std::fabs(double(scalar.Value))))
+            ASSERT_NEAR(double(r.Value), double(scalar.Value),
+                        1e-13 * std::max(1.0, std::fabs(double(scalar.Value))))
                 << text << " column " << c;
-            ASSERT_NEAR(double(r.Ivalue), double(scalar.Ivalue), 1e-13 * std::max(1.0, std::fabs(double(scalar.Ivalue))))
+            ASSERT_NEAR(double(r.Ivalue), double(scalar.Ivalue),
+                        1e-13 * std::max(1.0, std::fabs(double(scalar.Ivalue))))
                 << text << " column " << c;
         }
     }
@@ -89,7 +116,8 @@ TEST_F(RowEvaluatorTest, AgreesWithTheScalarEvaluatorColumnByColumn) {
 
 TEST_F(RowEvaluatorTest, ValuesBeyondTheDoubleRangeKeepTheExtendedRange) {
     auto x = xRow(-5, 5);
-    for (const char* text : {"x*10^200*10^200", "(x+10)/10^200/10^200", "exp(700)*exp(700)*x", "Sum(k,1,3,x*10^300)"}) {
+    for (const char* text :
+         {"x*10^200*10^200", "(x+10)/10^200/10^200", "exp(700)*exp(700)*x", "Sum(k,1,3,x*10^300)"}) {
         TVeltarfunction f = Compiled(text);
         auto row = evalRow(f, *x);
         for (int c : {0, 37, kWidth}) {
@@ -108,7 +136,7 @@ TEST_F(RowEvaluatorTest, ValuesBeyondTheDoubleRangeKeepTheExtendedRange) {
 
 TEST_F(RowEvaluatorTest, LoopBoundsAreTakenAtColumnZero) {
     auto x = xRow(-5, 5);
-    auto row = evalRow(Compiled("Sum(k,1,x+10,1)"), *x);  // x + 10 is 5 at column 0
+    auto row = evalRow(Compiled("Sum(k,1,x+10,1)"), *x); // x + 10 is 5 at column 0
     EXPECT_EQ(row->D(0).Value, 5);
     EXPECT_EQ(row->D(kWidth).Value, 5);
 }
@@ -141,10 +169,10 @@ TEST_F(RowEvaluatorTest, FloorMarksExactlyWhereTheIntegerPartChanges) {
 TEST_F(RowEvaluatorTest, PolesAndSignChangesAreMarked) {
     auto x = xRow(-4.99L, 5.01L);
     evalRow(Compiled("1/x"), *x);
-    EXPECT_EQ(breaks(kDefiniteBreak), std::vector<int>{200});  // x changes sign between columns 199 and 200
+    EXPECT_EQ(breaks(kDefiniteBreak), std::vector<int>{200}); // x changes sign between columns 199 and 200
     auto wide = xRow(-10, 10);
     evalRow(Compiled("tan x"), *wide);
-    EXPECT_EQ(breaks(kDefiniteBreak).size(), 6u);  // poles at ±pi/2, ±3pi/2, ±5pi/2
+    EXPECT_EQ(breaks(kDefiniteBreak).size(), 6u); // poles at ±pi/2, ±3pi/2, ±5pi/2
     // A choice that changes between two columns where the operands differ is a jump;
     // one that changes at a column where they agree is not.
     evalRow(Compiled("max(x, -x)"), *x);
@@ -179,7 +207,7 @@ TEST_F(RowEvaluatorTest, GraphReferencesReuseTheStoredRow) {
     auto strided = std::make_unique<TAValue>();
     EvalFunctionRow(y2, Eval().graphs->standardX, *constantRow(0), *strided, 0, 2, false, nullptr, -1, axis_);
     EXPECT_EQ(strided->D(100).Value, Eval().graphs->rows[1].values.D(200).Value + 1);
-    EXPECT_FALSE(strided->D(300).effective);  // column 600 lies beyond the area
+    EXPECT_FALSE(strided->D(300).effective); // column 600 lies beyond the area
 }
 
 TEST_F(RowEvaluatorTest, ParameterRowReplacesItsParameter) {
@@ -191,5 +219,5 @@ TEST_F(RowEvaluatorTest, ParameterRowReplacesItsParameter) {
     EXPECT_EQ(out->D(0).Value, 0);
 }
 
-}  // namespace
-}  // namespace veltar::testing
+} // namespace
+} // namespace veltar::testing

@@ -17,7 +17,8 @@ protected:
     static void Store(int slot, const char* body) { DefineUser(slot, body); }
 
     static bool Circular(int slot, const char* body, std::u16string* message = nullptr) {
-        Acceptance a = AcceptDefinition(Doc().Usr[slot], U16(body), mode::UserFunction, UserFunctionName(slot), -1, true);
+        Acceptance a = AcceptDefinition(Doc().Usr[slot], U16(body), mode::UserFunction,
+                                        UserFunctionName(slot), -1, true);
         if (message) *message = a.result.message;
         return !a.result.ok;
     }
@@ -30,7 +31,7 @@ TEST_F(UserFunctionTest, DerivativesBySevenPointRule) {
     EXPECT_NEAR(double(Calc("f''(3)").Value), 2, 1e-10);
     Store(2, "sin x");
     EXPECT_NEAR(double(Calc("g'(1)").Value), std::cos(1.0), 1e-12);
-    Store(3, "(x, x^3)");  // a pair-valued function: componentwise
+    Store(3, "(x, x^3)"); // a pair-valued function: componentwise
     Tvalue h = Calc("h'(2)");
     EXPECT_EQ(h.dimension, kPair);
     EXPECT_NEAR(double(h.Value), 1, 1e-12);
@@ -39,13 +40,13 @@ TEST_F(UserFunctionTest, DerivativesBySevenPointRule) {
 
 TEST_F(UserFunctionTest, DerivativeOfAOneSidedFunctionRetriesThenGivesUp) {
     Store(1, "Sqrt(x)");
-    EXPECT_FALSE(Calc("f'(0)").effective);  // no view: no finer step to retry with
+    EXPECT_FALSE(Calc("f'(0)").effective); // no view: no finer step to retry with
     struct View : EvalHost {
         std::optional<ViewArea> viewArea() const override { return ViewArea{-5, -5, 5, 5, 1000, 1000}; }
     } view;
     SetEvalHost(&view);
-    EXPECT_FALSE(Calc("f'(0)").effective);  // still undefined at the finer step
-    EXPECT_NEAR(double(Calc("f'(0.01)").Value), 5, 1e-6);  // 1/(2 sqrt 0.01), after the retry
+    EXPECT_FALSE(Calc("f'(0)").effective);                // still undefined at the finer step
+    EXPECT_NEAR(double(Calc("f'(0.01)").Value), 5, 1e-6); // 1/(2 sqrt 0.01), after the retry
     SetEvalHost(nullptr);
 }
 
@@ -67,9 +68,9 @@ TEST_F(UserFunctionTest, ReferencesFollowDefinitionsAndSkipBoundVariables) {
     EXPECT_FALSE(ReferencesToken(tk::ParamA, Compiled("Sum(a, 1, 3, a^2)")));
     EXPECT_TRUE(ReferencesToken(tk::ParamA, Compiled("Sum(k, 1, 3, a*k)")));
     Store(1, "x + a");
-    EXPECT_FALSE(ReferencesToken(tk::X, Compiled("f(2)")));  // f's x is its own argument
+    EXPECT_FALSE(ReferencesToken(tk::X, Compiled("f(2)"))); // f's x is its own argument
     EXPECT_TRUE(ReferencesToken(tk::ParamA, Compiled("f(2)")));
-    DefinePoint(8, "(b, 1)");  // A
+    DefinePoint(8, "(b, 1)"); // A
     EXPECT_TRUE(ReferencesToken(tk::ParamA + 1, Compiled("A.x + 1")));
     EXPECT_TRUE(ReferencesToken(tk::PointP + 7, Compiled("A.x")));
     Doc().Yfx[2].equation.TextType = u"c x";
@@ -82,17 +83,17 @@ TEST_F(UserFunctionTest, CircularDefinitionsAreRefusedDiamondsAreNot) {
     std::u16string message;
     EXPECT_TRUE(Circular(1, "f(x) + 1", &message));
     EXPECT_EQ(U8(message), "関数の循環参照があります\n : f(x) + 1");
-    Store(2, "f(x) * 2");  // g uses f
+    Store(2, "f(x) * 2"); // g uses f
     EXPECT_TRUE(Circular(1, "g(x) + 1"));
     Store(2, "f1(x) + 1");
     Store(3, "f1(x) * 2");
-    EXPECT_FALSE(Circular(1, "g(x) + h(x)"));  // a diamond through f1
+    EXPECT_FALSE(Circular(1, "g(x) + h(x)")); // a diamond through f1
     Store(4, "x^2");
     EXPECT_FALSE(Circular(4, "x^3"));
 }
 
 TEST_F(UserFunctionTest, ParameterAndLocusThatDependOnEachOtherAreRefused) {
-    DefinePoint(8, "(1, 1)");  // A, moving on its locus C1
+    DefinePoint(8, "(1, 1)"); // A, moving on its locus C1
     TEquationFunction& c1 = Doc().Cfn[1];
     c1.equation.TextType = u"x^2 + y^2 = a";
     c1.LocusPointchar = u'A';
@@ -117,21 +118,24 @@ TEST_F(UserFunctionTest, AcceptanceLeavesTheSlotUnchangedAndAppliesRestrictions)
     EXPECT_EQ(Evaluate(ok.definition, MakeReal(4)).Value, 8);
     Acceptance bad = AcceptDefinition(Doc().Usr[1], u"x+", mode::UserFunction, u"f", -1, true);
     EXPECT_EQ(U8(bad.result.message), "式の最後が適切ではありません");
-    Acceptance xy = AcceptDefinition(Doc().Prm(1).Defprm, u"x+1", mode::Plain, u"a", -1, true, Restriction::NoXY);
+    Acceptance xy =
+        AcceptDefinition(Doc().Prm(1).Defprm, u"x+1", mode::Plain, u"a", -1, true, Restriction::NoXY);
     EXPECT_EQ(U8(xy.result.message), "関数式に\"x\"や\"y\"は使えません");
-    Acceptance yr = AcceptDefinition(Doc().Yfx[1].equation, u"r+1", mode::Graph, u"y1", -1, false, Restriction::NoYR);
+    Acceptance yr =
+        AcceptDefinition(Doc().Yfx[1].equation, u"r+1", mode::Graph, u"y1", -1, false, Restriction::NoYR);
     EXPECT_EQ(U8(yr.result.message), "関数式に\"y\"や\"r\"は使えません");
 }
 
 TEST_F(UserFunctionTest, RecomputationOrderPutsDefinitionsAfterWhatTheyUse) {
     TVeltarfunction usesB = Compiled("b + 1"), usesNothing = Compiled("3"), usesA = Compiled("a * 2");
-    std::vector<Definition> list = {{tk::ParamA, &usesB}, {tk::ParamA + 2, &usesA}, {tk::ParamA + 1, &usesNothing}};
+    std::vector<Definition> list = {
+        {tk::ParamA, &usesB}, {tk::ParamA + 2, &usesA}, {tk::ParamA + 1, &usesNothing}};
     OrderByReferences(list);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].token, tk::ParamA + 1);  // b first
-    EXPECT_EQ(list[1].token, tk::ParamA);      // then a, which uses b
-    EXPECT_EQ(list[2].token, tk::ParamA + 2);  // then c, which uses a
+    EXPECT_EQ(list[0].token, tk::ParamA + 1); // b first
+    EXPECT_EQ(list[1].token, tk::ParamA);     // then a, which uses b
+    EXPECT_EQ(list[2].token, tk::ParamA + 2); // then c, which uses a
 }
 
-}  // namespace
-}  // namespace veltar::testing
+} // namespace
+} // namespace veltar::testing

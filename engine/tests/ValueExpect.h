@@ -34,4 +34,4 @@ inline void ExpectValue(const Tvalue& actual, const Tvalue& expected, Extended t
     }
 }
 
-}  // namespace veltar::expect
+} // namespace veltar::expect

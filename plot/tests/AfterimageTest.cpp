@@ -17,7 +17,7 @@ class AfterimageTest : public PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
-        Plane(200, 200, -5, 5, -5, 5);  // 20 pixels per unit, origin at (100, 100)
+        Plane(200, 200, -5, 5, -5, 5); // 20 pixels per unit, origin at (100, 100)
         Draw();
     }
 
@@ -160,11 +160,12 @@ TEST_F(AfterimageTest, PolarCurveHidesNegativeRadiiInCircleMode2) {
         GraphScale().changes.MarkChanged(TokenOfPointNumber(kP));
         Draw();
         const QImage& picture = GraphScale().GraphLayers[0];
-        EXPECT_TRUE(InkedAt(picture, 2 * std::cos(5.0L), 2 * std::sin(5.0L))) << "r = 2 at θ = 5, mode " << mode;
+        EXPECT_TRUE(InkedAt(picture, 2 * std::cos(5.0L), 2 * std::sin(5.0L)))
+            << "r = 2 at θ = 5, mode " << mode;
         EXPECT_EQ(InkedAt(picture, -2 * std::cos(1.0L), -2 * std::sin(1.0L)), mode == 1)
             << "r = -2 at θ = 1, mode " << mode;
     }
 }
 
-}  // namespace
-}  // namespace veltar::testing
+} // namespace
+} // namespace veltar::testing

@@ -100,12 +100,12 @@ TEST(ConnectLinesTest, MonitorShowsProgressOnce) {
     lines.Add({5, 2}, {8, 2});
     lines.Add({2, 15}, {5, 15});
     lines.Add({5, 15}, {8, 15});
-    lines.SortOut(10);  // the upper line is finished, the lower one stays open
+    lines.SortOut(10); // the upper line is finished, the lower one stays open
     lines.monitor(painter);
     EXPECT_EQ(image.pixel(6, 2), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(6, 15), qRgb(0, 0, 0));
     image.fill(Qt::white);
-    lines.monitor(painter);  // only the open line again
+    lines.monitor(painter); // only the open line again
     painter.end();
     EXPECT_EQ(image.pixel(6, 2), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(6, 15), qRgb(0, 0, 0));

@@ -151,7 +151,8 @@ TEST_F(FigureTest, DeletingAndExchangingKeepTheListConsistent) {
     Segments().DeleteItem(1);
     EXPECT_EQ(Segments().lastSegmentNo(), 2);
     EXPECT_EQ(Segments().SItem(1).Caption, u"TR");
-    EXPECT_EQ(TheDocument().CurrentColorSet.SColor[2], 0x123456) << "afterimage colours shift with their figures";
+    EXPECT_EQ(TheDocument().CurrentColorSet.SColor[2], 0x123456)
+        << "afterimage colours shift with their figures";
     EXPECT_EQ(TheDocument().CurrentColorSet.SColor[3], kWhite);
     Segments().DeleteFiguresOf(kR);
     EXPECT_EQ(Segments().lastSegmentNo(), 0);

@@ -21,7 +21,8 @@ QImage Blank() {
 }
 
 bool Inked(const QImage& image, int x, int y) {
-    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y) != qRgb(255, 255, 255);
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+           image.pixel(x, y) != qRgb(255, 255, 255);
 }
 
 // Pixels of `a` that have no inked pixel of `b` within `reach`.
@@ -45,13 +46,15 @@ struct Case {
     bool mask;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PiecewiseStroke : public testing::TestWithParam<Case> {};
 
 TEST_P(PiecewiseStroke, CoversTheJoinedOutline) {
     const Case& c = GetParam();
-    QPolygon curve;  // steep and shallow turns, one point per column
+    QPolygon curve; // steep and shallow turns, one point per column
     for (int x = 10; x < 190; ++x) curve << QPoint(x, 60 + int(std::lround(40 * std::sin(x / 9.0))));
 
     QImage pieces = Blank(), outline = Blank();
@@ -81,5 +84,5 @@ INSTANTIATE_TEST_SUITE_P(Widths, PiecewiseStroke,
                                          Case{"w3flat", 3, true, false}, Case{"w6mask", 6, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace veltar
+} // namespace
+} // namespace veltar

@@ -24,8 +24,8 @@ protected:
     }
 
     // A curve-kind point in `slot` swept by t over [low, high].
-    static void Curve(int slot, int kind, const std::string& vector, const std::string& low, const std::string& high,
-                      Extended step, char16_t letter = u't') {
+    static void Curve(int slot, int kind, const std::string& vector, const std::string& low,
+                      const std::string& high, Extended step, char16_t letter = u't') {
         TPointFunction& p = Doc().Pnt[std::size_t(slot)];
         p.kind = std::uint8_t(kind);
         p.prmChar = letter;
@@ -85,7 +85,7 @@ TEST_F(LocusTest, EmptyRangesHaveNoSamples) {
 
 TEST_F(LocusTest, NegativePolarRadiiAreUndefinedInCircleMode2) {
     TPointFunction& p = Doc().Pnt[1];
-    Compile(p.Pr, 1, "cos @");  // @ is how θ is typed on a plain keyboard
+    Compile(p.Pr, 1, "cos @"); // @ is how θ is typed on a plain keyboard
     Curve(1, 5, "(cos @ cos @, cos @ sin @)", "0", "6.3", 0.1L, u'θ');
     for (int mode : {1, 2}) {
         TheDocument().options.CircleMode = std::uint8_t(mode);
@@ -116,5 +116,5 @@ TEST_F(LocusTest, OnlyChangedCurvesAreResampledAndValuesAreKept) {
     EXPECT_EQ(Doc().Prm(ParamSlotOfLetter(u"t")).Value, 1);
 }
 
-}  // namespace
-}  // namespace veltar::testing
+} // namespace
+} // namespace veltar::testing

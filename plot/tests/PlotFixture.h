@@ -84,4 +84,4 @@ protected:
     }
 };
 
-}  // namespace veltar::testing
+} // namespace veltar::testing

@@ -1,7 +1,7 @@
 // One axis: the world/view mapping both ways and the choice of tick intervals.
 
-#include "plot/PlotState.h"
 #include "plot/ScaleSubT.h"
+#include "plot/PlotState.h"
 
 #include "engine/Value.h"
 
@@ -67,7 +67,7 @@ TEST(ScaleSubTTest, MappingBothWaysWithTheFlippedYAxis) {
     EXPECT_DOUBLE_EQ(double(y.VtoWE(100)), 2);
     EXPECT_TRUE((x.WtoVE(6), x.OutOfArea));
     EXPECT_FALSE((x.WtoVE(4), x.OutOfArea));
-    Plot().ResolutionFactor = 4;  // an export picture: four times the pixels
+    Plot().ResolutionFactor = 4; // an export picture: four times the pixels
     EXPECT_EQ(x.WtoV(0), 1000);
     EXPECT_DOUBLE_EQ(double(x.VtoWE(1000)), 0);
     EXPECT_DOUBLE_EQ(double(x.WtoVRE(1)), 200);
@@ -85,7 +85,7 @@ TEST(ScaleSubTTest, FarValuesAreClampedToThePixelLimit) {
 }
 
 TEST(ScaleSubTTest, ViewToWorldSnapsToIntegers) {
-    TestAxis x(u'x', -5, 5, 500);  // RatioV 0.02
+    TestAxis x(u'x', -5, 5, 500); // RatioV 0.02
     EXPECT_EQ(x.axis.VtoW(350), 2);
     // A pixel whose world value is 2.0000001 snaps to exactly 2.
     TestAxis shifted(u'x', -5.0000001L, 4.9999999L, 500);
@@ -124,9 +124,9 @@ TEST(ScaleSubTTest, BaseFromTextAndMeshPosition) {
     EXPECT_FALSE(x.BaseFromText(u"abc+", &normalised, &message));
     EXPECT_EQ(message, u"数値の形式が不正です");
     x.Base = 1;
-    EXPECT_EQ(x.MeshPosition(262), 0);  // 0.24 is nearest the tick 0
+    EXPECT_EQ(x.MeshPosition(262), 0); // 0.24 is nearest the tick 0
     EXPECT_EQ(x.MeshPosition(300), 1);
 }
 
-}  // namespace
-}  // namespace veltar
+} // namespace
+} // namespace veltar

@@ -11,7 +11,9 @@ namespace {
 class YfxGraphTest : public PlotTest {};
 
 // Column and row of a world point on the plane.
-QPoint At(ScaleT& plane, Extended x, Extended y) { return {plane.x.WtoV(x), plane.y.WtoV(y)}; }
+QPoint At(ScaleT& plane, Extended x, Extended y) {
+    return {plane.x.WtoV(x), plane.y.WtoV(y)};
+}
 
 TEST_F(YfxGraphTest, ParabolaPassesThroughItsPoints) {
     ScaleT& plane = Plane(400, 400, -5, 5, -5, 5);
@@ -22,7 +24,8 @@ TEST_F(YfxGraphTest, ParabolaPassesThroughItsPoints) {
         QPoint p = At(plane, x, x * x / 4);
         EXPECT_GT(DarkInColumn(image, p.x(), p.y() - 1, p.y() + 1), 0) << double(x);
     }
-    EXPECT_EQ(DarkInColumn(image, At(plane, 0, 0).x(), 0, At(plane, 0, 1).y()), 0);  // nothing above the vertex
+    EXPECT_EQ(DarkInColumn(image, At(plane, 0, 0).x(), 0, At(plane, 0, 1).y()),
+              0); // nothing above the vertex
 }
 
 TEST_F(YfxGraphTest, ComplexModeDrawsRealValues) {
@@ -81,13 +84,13 @@ TEST_F(YfxGraphTest, SquareRootStartsAtTheOrigin) {
 
 TEST_F(YfxGraphTest, DomainEndIsRepairedInTheNearestColumnExceptForColourZero) {
     ScaleT& plane = Plane(400, 400, -5, 5, -5, 5);
-    Graph(1, u"Sqrt(x - 0.013)");  // the domain starts between two columns
+    Graph(1, u"Sqrt(x - 0.013)"); // the domain starts between two columns
     plane.SetScales();
     const TAValue& row = plane.YfxValue(1).values;
     int first = 0;
     while (!row.D(first).effective) ++first;
-    EXPECT_NEAR(double(row.D(first).Value), 0, 1e-6);  // the exact end point, not sqrt of a column's x
-    Graph(1, u"Sqrt(x - 0.013)", 0);  // colour value 0 (black): drawn, but its ends are not repaired
+    EXPECT_NEAR(double(row.D(first).Value), 0, 1e-6); // the exact end point, not sqrt of a column's x
+    Graph(1, u"Sqrt(x - 0.013)", 0); // colour value 0 (black): drawn, but its ends are not repaired
     plane.SetScales();
     first = 0;
     while (!row.D(first).effective) ++first;
@@ -103,10 +106,12 @@ TEST_F(YfxGraphTest, PlotModeDrawsDotsOnly) {
     QPoint p = At(plane, 1, 1);
     EXPECT_TRUE(Dark(image, p.x(), p.y()));
     TheDocument().options.DrawMode = 2;
-    Graph(1, u"1/(x - 0.0125)");  // the pole lies half-way between two columns
+    Graph(1, u"1/(x - 0.0125)"); // the pole lies half-way between two columns
     plane.SetScales();
-    const int pole = At(plane, 0.0125L, 0).x();  // connect mode joins the two columns next to the pole
-    EXPECT_GT(DarkInColumn(plane.GraphLayers[0], pole, 0, 399) + DarkInColumn(plane.GraphLayers[0], pole - 1, 0, 399), 100);
+    const int pole = At(plane, 0.0125L, 0).x(); // connect mode joins the two columns next to the pole
+    EXPECT_GT(DarkInColumn(plane.GraphLayers[0], pole, 0, 399) +
+                  DarkInColumn(plane.GraphLayers[0], pole - 1, 0, 399),
+              100);
 }
 
 TEST_F(YfxGraphTest, StepFunctionBreaksExactlyAtItsSteps) {
@@ -124,7 +129,7 @@ TEST_F(YfxGraphTest, OnlyGraphsThatUseAChangedNameAreResampled) {
     Graph(1, u"a x");
     Graph(2, u"x^2");
     plane.SetScales();
-    Doc().Yfx[2].equation.TextType = u"x^3";  // changed behind the plane's back: a stale row shows reuse
+    Doc().Yfx[2].equation.TextType = u"x^3"; // changed behind the plane's back: a stale row shows reuse
     ASSERT_TRUE(CompileText(Doc().Yfx[2].equation, mode::Graph, true).ok);
     Doc().Prm(1).Value = 2;
     plane.changes.ObjectsChanged = true;
@@ -134,5 +139,5 @@ TEST_F(YfxGraphTest, OnlyGraphsThatUseAChangedNameAreResampled) {
     EXPECT_EQ(plane.YfxValue(2).values.D(300).Value, std::pow(plane.Xvalue().D(300).Value, 2));
 }
 
-}  // namespace
-}  // namespace veltar::testing
+} // namespace
+} // namespace veltar::testing
