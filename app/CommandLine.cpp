@@ -2,8 +2,8 @@
 
 #include "app/ArgumentText.h"
 #include "app/EngineOptions.h"
-#include "engine/DocumentSlots.h"
-#include "engine/NumberText.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/values/NumberText.h"
 
 #include <array>
 #include <map>

@@ -9,7 +9,7 @@
 // where EXPR "-" reads expressions from standard input, one a line.
 
 #include "app/ExportArguments.h"
-#include "engine/Extended.h"
+#include "engine/values/Extended.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The engine options that the command line can set by name.
 
-#include "engine/EngineSettings.h"
+#include "engine/evaluation/EngineSettings.h"
 
 #include <string_view>
 

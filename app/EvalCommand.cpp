@@ -2,15 +2,15 @@
 
 #include "app/ArgumentText.h"
 #include "app/EngineOptions.h"
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
-#include "engine/Evaluator.h"
-#include "engine/NumberText.h"
-#include "engine/References.h"
-#include "plot/PointValues.h"
-#include "plot/ScaleT.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EvalState.h"
+#include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/References.h"
+#include "engine/values/NumberText.h"
+#include "plot/pipeline/ScaleT.h"
+#include "plot/points/PointValues.h"
 
 #include <istream>
 #include <ostream>

@@ -2,7 +2,7 @@
 
 #include "document/Document.h"
 #include "document/ProjectFile.h"
-#include "plot/ScaleT.h"
+#include "plot/pipeline/ScaleT.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/PictureFiles.h"
 

@@ -4,7 +4,7 @@
 
 #include "BenchScene.h"
 #include "document/AfterimageStore.h"
-#include "plot/FigureList.h"
+#include "plot/figures/FigureList.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,13 +4,13 @@
 // the parameter a that the parameter-step benchmarks time.
 
 #include "document/Document.h"
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
-#include "engine/Tokens.h"
-#include "plot/PlotState.h"
-#include "plot/ScaleT.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EvalState.h"
+#include "plot/pipeline/PlotState.h"
+#include "plot/pipeline/ScaleT.h"
 
 #include <string>
 

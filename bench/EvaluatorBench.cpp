@@ -2,10 +2,10 @@
 // columns on [-5, 5], with two references for the same expressions: a
 // hand-written double loop (the limit) and muparser's bulk mode.
 
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EvalState.h"
-#include "engine/Evaluator.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EvalState.h"
+#include "engine/evaluation/Evaluator.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

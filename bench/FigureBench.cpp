@@ -4,7 +4,7 @@
 // is kept).
 
 #include "BenchScene.h"
-#include "plot/FigureList.h"
+#include "plot/figures/FigureList.h"
 
 #include <benchmark/benchmark.h>
 

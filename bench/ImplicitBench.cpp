@@ -3,7 +3,7 @@
 // The scan benchmarks take the computation density (ScanWidth) as argument.
 
 #include "BenchScene.h"
-#include "plot/CfnGraph.h"
+#include "plot/implicit/CfnGraph.h"
 
 #include <benchmark/benchmark.h>
 

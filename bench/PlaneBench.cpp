@@ -3,8 +3,8 @@
 // resampling the two graphs, drawing all twenty, composing layer 0.
 
 #include "BenchScene.h"
-#include "plot/LinePrimitives.h"
-#include "plot/YfxGraph.h"
+#include "plot/graphs/YfxGraph.h"
+#include "plot/raster/LinePrimitives.h"
 
 #include <benchmark/benchmark.h>
 

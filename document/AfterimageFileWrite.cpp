@@ -7,7 +7,7 @@
 #include "document/Document.h"
 #include "document/DocumentHooks.h"
 #include "document/ExtendedBytes.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "document/AfterimageReferences.h"
 
-#include "engine/References.h"
+#include "engine/evaluation/References.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // functions and points whose definitions refer to it (directly or through the
 // definitions they use).
 
-#include "engine/DocumentSlots.h"
+#include "engine/evaluation/DocumentSlots.h"
 
 #include <array>
 

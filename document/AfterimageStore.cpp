@@ -3,8 +3,8 @@
 #include "document/AfterimageReferences.h"
 #include "document/Document.h"
 #include "document/ReadLimits.h"
-#include "engine/EvalState.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/evaluation/EvalState.h"
 
 #include <algorithm>
 

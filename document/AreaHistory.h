@@ -4,7 +4,7 @@
 // most kAreaHistoryCapacity records are kept; pushing one more discards the
 // oldest.
 
-#include "engine/Extended.h"
+#include "engine/values/Extended.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 // plot layer's axis and plane classes work on these records; everything they
 // derive (ratios, tick widths, short captions) stays with them.
 
-#include "engine/Extended.h"
+#include "engine/values/Extended.h"
 
 #include <cstdint>
 #include <string>

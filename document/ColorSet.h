@@ -4,7 +4,7 @@
 // is unused); white means "nothing drawn" in afterimage colours.
 
 #include "document/Segments.h"
-#include "engine/DocumentSlots.h"
+#include "engine/evaluation/DocumentSlots.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "document/DocumentSections.h"
 #include "document/Palette.h"
 #include "document/ReadLimits.h"
-#include "engine/Compiler.h"
+#include "engine/compiler/Compiler.h"
 
 namespace veltar {
 

@@ -4,7 +4,7 @@
 #include "document/DocumentHooks.h"
 #include "document/HistoryCommands.h"
 #include "document/Palette.h"
-#include "engine/EngineSettings.h"
+#include "engine/evaluation/EngineSettings.h"
 
 #include <algorithm>
 

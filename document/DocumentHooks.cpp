@@ -1,7 +1,7 @@
 #include "document/DocumentHooks.h"
 
 #include "document/PictureSignature.h"
-#include "engine/DocumentSlots.h"
+#include "engine/evaluation/DocumentSlots.h"
 
 namespace veltar {
 

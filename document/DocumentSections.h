@@ -4,7 +4,7 @@
 
 #include "document/FileMessages.h"
 #include "document/TstringData.h"
-#include "engine/Expression.h"
+#include "engine/compiler/Expression.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "document/DocumentSections.h"
 #include "document/DocumentText.h"
 #include "document/NoteStoredForm.h"
-#include "engine/EngineSettings.h"
-#include "engine/Numeric.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/values/Numeric.h"
 
 namespace veltar {
 

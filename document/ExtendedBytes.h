@@ -3,7 +3,7 @@
 // mantissa with explicit integer bit, then 16-bit sign and exponent) used by
 // binary files.
 
-#include "engine/Extended.h"
+#include "engine/values/Extended.h"
 
 #include <cstdint>
 #include <optional>

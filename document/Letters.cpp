@@ -1,7 +1,7 @@
 #include "document/Letters.h"
 
 #include "document/Segments.h"
-#include "engine/DocumentSlots.h"
+#include "engine/evaluation/DocumentSlots.h"
 
 namespace veltar {
 

@@ -4,7 +4,7 @@
 // object groups' vertical positions and fold states.  The data panel keeps
 // these up to date; the document only stores them.
 
-#include "engine/DocumentSlots.h"
+#include "engine/evaluation/DocumentSlots.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "document/PenStyles.h"
 
 #include "document/Palette.h"
-#include "engine/Numeric.h"
+#include "engine/values/Numeric.h"
 
 #include <algorithm>
 #include <array>

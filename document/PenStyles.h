@@ -2,7 +2,7 @@
 // The style numbers shared by every drawing: width numbers, line-style numbers
 // and interior pattern numbers.
 
-#include "engine/Extended.h"
+#include "engine/values/Extended.h"
 
 #include <cstdint>
 

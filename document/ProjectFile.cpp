@@ -8,7 +8,7 @@
 #include "document/HistoryCommands.h"
 #include "document/TextCodec.h"
 #include "document/TextUtil.h"
-#include "engine/Numeric.h"
+#include "engine/values/Numeric.h"
 
 #include <QFile>
 #include <QFileInfo>

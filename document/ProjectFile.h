@@ -4,7 +4,7 @@
 
 #include "document/FileMessages.h"
 
-#include "engine/Extended.h"
+#include "engine/values/Extended.h"
 
 #include <QByteArray>
 #include <QString>

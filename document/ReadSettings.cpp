@@ -3,8 +3,8 @@
 #include "document/Document.h"
 #include "document/DocumentSections.h"
 #include "document/ReadLimits.h"
-#include "engine/EngineSettings.h"
-#include "engine/Numeric.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/values/Numeric.h"
 
 namespace veltar {
 

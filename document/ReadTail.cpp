@@ -6,9 +6,9 @@
 #include "document/DocumentSections.h"
 #include "document/NoteStoredForm.h"
 #include "document/ReadLimits.h"
-#include "engine/Compiler.h"
-#include "engine/NumberText.h"
-#include "engine/Numeric.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/values/NumberText.h"
+#include "engine/values/Numeric.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,7 +3,7 @@
 // their places and the sticker defaults.
 
 #include "document/TstringData.h"
-#include "engine/DocumentSlots.h"
+#include "engine/evaluation/DocumentSlots.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The default styles that new objects take (stored per user in the settings
 // store's "Default" group).
 
-#include "engine/DocumentSlots.h"
+#include "engine/evaluation/DocumentSlots.h"
 
 #include <cstdint>
 

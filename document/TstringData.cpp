@@ -2,7 +2,7 @@
 
 #include "document/TstringData.h"
 
-#include "engine/NumberText.h"
+#include "engine/values/NumberText.h"
 
 #include <utility>
 

@@ -10,8 +10,8 @@
 // a read index instead of shifting the list, so reading a store of n lines
 // costs O(total text), not O(n^2).
 
-#include "engine/Expression.h"
-#include "engine/Extended.h"
+#include "engine/compiler/Expression.h"
+#include "engine/values/Extended.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "document/TextUtil.h"
 #include "document/TstringData.h"
 
-#include "engine/NumberText.h"
+#include "engine/values/NumberText.h"
 
 #include <limits>
 #include <optional>

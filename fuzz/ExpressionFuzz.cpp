@@ -4,12 +4,12 @@
 // evaluator, in real and in complex mode.  Nothing may crash, hang or trip
 // a sanitizer, whatever the text.
 
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
-#include "engine/Evaluator.h"
-#include "engine/Row.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EvalState.h"
+#include "engine/evaluation/Evaluator.h"
+#include "engine/values/Row.h"
 
 #include <cstddef>
 #include <cstdint>

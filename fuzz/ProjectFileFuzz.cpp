@@ -11,8 +11,8 @@
 #include "document/Document.h"
 #include "document/DocumentText.h"
 #include "document/ProjectFile.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EvalState.h"
 
 #include <QByteArray>
 #include <QString>

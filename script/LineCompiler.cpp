@@ -1,6 +1,6 @@
 #include "script/LineCompiler.h"
 
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
 #include "script/CommandLines.h"
 #include "script/JumpTargets.h"
 #include "script/LineJob.h"

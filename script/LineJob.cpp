@@ -1,6 +1,6 @@
 #include "script/LineJob.h"
 
-#include "engine/Compiler.h"
+#include "engine/compiler/Compiler.h"
 #include "script/ScriptMessages.h"
 #include "script/ScriptText.h"
 

@@ -4,7 +4,7 @@
 // Macro(); CompileScripts rebuilds it and `init` empties it (tests, the reset
 // of the document).
 
-#include "engine/Expression.h"
+#include "engine/compiler/Expression.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "script/ObjectNames.h"
 
-#include "engine/DocumentSlots.h"
+#include "engine/evaluation/DocumentSlots.h"
 
 namespace veltar {
 namespace {

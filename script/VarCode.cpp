@@ -1,6 +1,6 @@
 #include "script/VarCode.h"
 
-#include "engine/DocumentSlots.h"
+#include "engine/evaluation/DocumentSlots.h"
 #include "script/ScriptText.h"
 
 #include <optional>

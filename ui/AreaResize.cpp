@@ -1,6 +1,6 @@
 #include "ui/AreaResize.h"
 
-#include "plot/ScaleT.h"
+#include "plot/pipeline/ScaleT.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ui/PictureFiles.h"
 
-#include "plot/ScaleT.h"
-#include "plot/VectorPicture.h"
+#include "plot/pipeline/ScaleT.h"
+#include "plot/pipeline/VectorPicture.h"
 
 #include <QImage>
 #include <QPdfWriter>

@@ -4,7 +4,7 @@
 #include "document/AfterimageFile.h"
 #include "document/AfterimageStore.h"
 #include "document/tests/DocumentFixture.h"
-#include "engine/Compiler.h"
+#include "engine/compiler/Compiler.h"
 
 #include <QTemporaryDir>
 

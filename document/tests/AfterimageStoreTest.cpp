@@ -3,8 +3,8 @@
 
 #include "document/AfterimageStore.h"
 #include "document/tests/DocumentFixture.h"
-#include "engine/Compiler.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/compiler/Tokens.h"
 
 #include <functional>
 

@@ -7,9 +7,9 @@
 #include "document/DocumentText.h"
 #include "document/ProjectFile.h"
 #include "document/TextCodec.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EvalState.h"
 
 #include <gtest/gtest.h>
 

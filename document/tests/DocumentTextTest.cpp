@@ -4,7 +4,7 @@
 #include "document/NoteStoredForm.h"
 #include "document/tests/DocumentFixture.h"
 
-#include "engine/Compiler.h"
+#include "engine/compiler/Compiler.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "document/Letters.h"
 #include "document/tests/DocumentFixture.h"
 
-#include "engine/EngineSettings.h"
+#include "engine/evaluation/EngineSettings.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 
 #include "document/tests/DocumentFixture.h"
 
-#include "engine/EngineSettings.h"
+#include "engine/evaluation/EngineSettings.h"
 
 #include <chrono>
 

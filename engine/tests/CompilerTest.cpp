@@ -3,7 +3,7 @@
 
 #include "EngineFixture.h"
 
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
 
 #include <cmath>
 

@@ -2,11 +2,11 @@
 // Shared set-up for engine tests: a fresh document, settings and evaluator
 // state per test, and small helpers to compile and evaluate texts.
 
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
-#include "engine/Evaluator.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EvalState.h"
+#include "engine/evaluation/Evaluator.h"
 
 #include <gtest/gtest.h>
 

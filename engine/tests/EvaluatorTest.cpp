@@ -3,7 +3,7 @@
 
 #include "EngineFixture.h"
 
-#include "engine/TMstack.h"
+#include "engine/values/TMstack.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 
 #include "FunctionCases.h"
 
-#include "engine/Functions.h"
-#include "engine/Row.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/functions/Functions.h"
+#include "engine/values/Row.h"
 
 #include <cmath>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "engine/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 #include "EngineFixture.h"
 #include "ValueExpect.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
 
 #include <cmath>
 #include <sstream>

@@ -3,8 +3,8 @@
 
 #include "FunctionCases.h"
 
-#include "engine/Functions.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/functions/Functions.h"
 
 #include <cmath>
 #include <set>

@@ -3,7 +3,7 @@
 
 #include "FunctionCases.h"
 
-#include "engine/Lagrange.h"
+#include "engine/functions/Lagrange.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/Numeric.h"
+#include "engine/values/Numeric.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "FunctionCases.h"
 
-#include "engine/EvalCommon.h"
-#include "engine/Functions.h"
-#include "engine/Polynomial.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/evaluation/EvalCommon.h"
+#include "engine/functions/Functions.h"
+#include "engine/functions/Polynomial.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 
 #include "EngineFixture.h"
 
-#include "engine/Numeric.h"
-#include "engine/Row.h"
+#include "engine/values/Numeric.h"
+#include "engine/values/Row.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/TMstack.h"
+#include "engine/values/TMstack.h"
 
 #include <gtest/gtest.h>
 

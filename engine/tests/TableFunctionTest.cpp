@@ -3,9 +3,9 @@
 
 #include "FunctionCases.h"
 
-#include "engine/Functions.h"
-#include "engine/TableFunctions.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/functions/Functions.h"
+#include "engine/functions/TableFunctions.h"
 
 #include <cmath>
 #include <vector>

@@ -3,8 +3,8 @@
 
 #include "EngineFixture.h"
 
-#include "engine/References.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/evaluation/References.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Comparing values in tests: dimension and existence exactly, the numbers
 // within a relative tolerance where the value exists.
 
-#include "engine/Value.h"
+#include "engine/values/Value.h"
 
 #include <gtest/gtest.h>
 

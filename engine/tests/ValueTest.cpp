@@ -1,5 +1,5 @@
-#include "engine/Value.h"
-#include "engine/EngineSettings.h"
+#include "engine/values/Value.h"
+#include "engine/evaluation/EngineSettings.h"
 
 #include "ValueExpect.h"
 

@@ -5,8 +5,8 @@
 #include "PlotFixture.h"
 
 #include "document/AfterimageStore.h"
-#include "engine/Tokens.h"
-#include "plot/Afterimages.h"
+#include "engine/compiler/Tokens.h"
+#include "plot/afterimages/Afterimages.h"
 
 namespace veltar::testing {
 namespace {

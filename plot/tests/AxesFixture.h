@@ -4,10 +4,10 @@
 
 #include "PlotFixture.h"
 
-#include "plot/Axes.h"
-#include "plot/AxisColours.h"
-#include "plot/ScaleNumbers.h"
-#include "plot/TextMeasure.h"
+#include "plot/axes/Axes.h"
+#include "plot/axes/AxisColours.h"
+#include "plot/axes/ScaleNumbers.h"
+#include "plot/labels/TextMeasure.h"
 
 #include <QPicture>
 

@@ -4,7 +4,7 @@
 
 #include "AxesFixture.h"
 
-#include "plot/Arrow.h"
+#include "plot/axes/Arrow.h"
 
 namespace veltar::testing {
 namespace {

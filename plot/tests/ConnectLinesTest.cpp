@@ -1,8 +1,8 @@
 // Joining traced pieces into polylines, and the marching-squares pieces of
 // one cell, as tables of cases.
 
-#include "plot/ConnectLines.h"
-#include "plot/ImplicitCell.h"
+#include "plot/implicit/ConnectLines.h"
+#include "plot/implicit/ImplicitCell.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "PlotFixture.h"
 
-#include "plot/FigureList.h"
-#include "plot/FigureVertexLetters.h"
+#include "plot/figures/FigureList.h"
+#include "plot/figures/FigureVertexLetters.h"
 
 namespace veltar::testing {
 namespace {

@@ -1,9 +1,9 @@
 // Font metric records: measured glyph extents of the installed fonts, and the
 // reference numbers where measuring fails.
 
-#include "plot/FontRatios.h"
-#include "plot/PlotState.h"
-#include "plot/TextMeasure.h"
+#include "plot/labels/FontRatios.h"
+#include "plot/labels/TextMeasure.h"
+#include "plot/pipeline/PlotState.h"
 
 #include <gtest/gtest.h>
 

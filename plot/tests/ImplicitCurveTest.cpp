@@ -3,8 +3,8 @@
 
 #include "ImplicitFixture.h"
 
-#include "plot/CfnGraph.h"
-#include "plot/VectorPicture.h"
+#include "plot/implicit/CfnGraph.h"
+#include "plot/pipeline/VectorPicture.h"
 
 #include <QPicture>
 

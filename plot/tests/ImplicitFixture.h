@@ -4,7 +4,7 @@
 
 #include "PlotFixture.h"
 
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
 
 namespace veltar::testing {
 

@@ -3,7 +3,7 @@
 
 #include "ImplicitFixture.h"
 
-#include "plot/Hatch.h"
+#include "plot/implicit/Hatch.h"
 
 namespace veltar::testing {
 namespace {

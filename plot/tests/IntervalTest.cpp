@@ -4,7 +4,7 @@
 
 #include "PlotFixture.h"
 
-#include "plot/IntervalOverlay.h"
+#include "plot/labels/IntervalOverlay.h"
 
 #include <QPainter>
 

@@ -3,12 +3,12 @@
 
 #include "PlotFixture.h"
 
-#include "engine/Numeric.h"
-#include "plot/FontRatios.h"
-#include "plot/LabelColour.h"
-#include "plot/LabelFormula.h"
-#include "plot/LabelLine.h"
-#include "plot/TextMeasure.h"
+#include "engine/values/Numeric.h"
+#include "plot/labels/FontRatios.h"
+#include "plot/labels/LabelColour.h"
+#include "plot/labels/LabelFormula.h"
+#include "plot/labels/LabelLine.h"
+#include "plot/labels/TextMeasure.h"
 
 #include <QPainter>
 

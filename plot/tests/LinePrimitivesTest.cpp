@@ -1,7 +1,7 @@
 // Long polylines on raster layers are stroked piece by piece; the pixels must
 // match the joined outline closely: no gaps at the joins, nothing past the ends.
 
-#include "plot/LinePrimitives.h"
+#include "plot/raster/LinePrimitives.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "PlotFixture.h"
 
-#include "engine/Tokens.h"
-#include "plot/Locus.h"
+#include "engine/compiler/Tokens.h"
+#include "plot/graphs/Locus.h"
 
 #include <cmath>
 #include <string>

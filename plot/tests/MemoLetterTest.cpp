@@ -2,8 +2,8 @@
 
 #include "PlotFixture.h"
 
-#include "plot/MemoLetter.h"
-#include "plot/MemoNumber.h"
+#include "plot/labels/MemoLetter.h"
+#include "plot/labels/MemoNumber.h"
 
 namespace veltar::testing {
 namespace {

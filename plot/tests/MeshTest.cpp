@@ -2,9 +2,9 @@
 
 #include "AxesFixture.h"
 
-#include "engine/Numeric.h"
-#include "engine/Value.h"
-#include "plot/Mesh.h"
+#include "engine/values/Numeric.h"
+#include "engine/values/Value.h"
+#include "plot/axes/Mesh.h"
 
 #include <cmath>
 

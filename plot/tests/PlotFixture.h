@@ -2,13 +2,13 @@
 // A new document and plane per test, with the drawing area at a chosen size.
 
 #include "document/Document.h"
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
-#include "plot/LinePrimitives.h"
-#include "plot/PlotState.h"
-#include "plot/ScaleT.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EvalState.h"
+#include "plot/pipeline/PlotState.h"
+#include "plot/pipeline/ScaleT.h"
+#include "plot/raster/LinePrimitives.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "PlotFixture.h"
 
-#include "engine/Numeric.h"
-#include "plot/PointLabel.h"
-#include "plot/TextMeasure.h"
+#include "engine/values/Numeric.h"
+#include "plot/labels/TextMeasure.h"
+#include "plot/points/PointLabel.h"
 
 #include <QPainter>
 

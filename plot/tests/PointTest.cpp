@@ -3,12 +3,12 @@
 #include "PlotFixture.h"
 
 #include "document/Document.h"
-#include "engine/Compiler.h"
-#include "engine/References.h"
-#include "plot/PointGraph.h"
-#include "plot/PointSearch.h"
-#include "plot/PointValues.h"
-#include "plot/ViewClip.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/evaluation/References.h"
+#include "plot/points/PointGraph.h"
+#include "plot/points/PointSearch.h"
+#include "plot/points/PointValues.h"
+#include "plot/points/ViewClip.h"
 
 #include <cmath>
 

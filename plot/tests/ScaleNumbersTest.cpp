@@ -3,8 +3,8 @@
 
 #include "AxesFixture.h"
 
-#include "engine/Numeric.h"
-#include "engine/Value.h"
+#include "engine/values/Numeric.h"
+#include "engine/values/Value.h"
 
 namespace veltar::testing {
 namespace {

@@ -1,9 +1,9 @@
 // One axis: the world/view mapping both ways and the choice of tick intervals.
 
-#include "plot/ScaleSubT.h"
-#include "plot/PlotState.h"
+#include "plot/axes/ScaleSubT.h"
+#include "plot/pipeline/PlotState.h"
 
-#include "engine/Value.h"
+#include "engine/values/Value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Text written for the Symbol font maps to the Unicode characters it shows.
 
-#include "plot/SymbolFont.h"
+#include "plot/labels/SymbolFont.h"
 
 #include <gtest/gtest.h>
 

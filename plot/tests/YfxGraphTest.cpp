@@ -3,7 +3,7 @@
 
 #include "PlotFixture.h"
 
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
 
 namespace veltar::testing {
 namespace {

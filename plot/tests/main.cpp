@@ -1,8 +1,8 @@
 // The plot tests draw text: they need a GUI application (offscreen) and the
 // fonts set up as the program sets them up at start.
 
-#include "plot/FontRatios.h"
-#include "plot/TextMeasure.h"
+#include "plot/labels/FontRatios.h"
+#include "plot/labels/TextMeasure.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "ScriptFixture.h"
 
-#include "engine/Evaluator.h"
-#include "engine/Tokens.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/evaluation/Evaluator.h"
 #include "script/LineTypes.h"
 #include "script/ObjectNames.h"
 #include "script/VarCode.h"

@@ -2,9 +2,9 @@
 // Shared set-up for script tests: a fresh engine, document slots and script
 // set per test, and helpers to compile note texts.
 
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EvalState.h"
 #include "script/CompileScripts.h"
 #include "script/Macro.h"
 

@@ -4,10 +4,10 @@
 // parameters, the value-stack lines, While/Wend and If/Else/Endif jumps.
 // Each Draw line records the value of a probe expression.
 
-#include "engine/Compiler.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EvalState.h"
-#include "engine/Evaluator.h"
+#include "engine/compiler/Compiler.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EvalState.h"
+#include "engine/evaluation/Evaluator.h"
 #include "script/LineTypes.h"
 #include "script/Macro.h"
 

@@ -6,9 +6,9 @@
 
 #include "document/Document.h"
 #include "document/ProjectFile.h"
-#include "engine/DocumentSlots.h"
-#include "engine/EngineSettings.h"
-#include "engine/EvalState.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EvalState.h"
 
 #include <QColor>
 #include <QPoint>

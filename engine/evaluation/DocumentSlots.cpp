@@ -1,0 +1,86 @@
+#include "engine/evaluation/DocumentSlots.h"
+
+#include "engine/compiler/Compiler.h"
+
+namespace veltar {
+
+const char16_t PntLetters[25] = u"PQRSTUVABCDEFGHIJKLMNOXY";
+const char16_t PrmLetters[17] = u"xyabcdmnpqstuv@k";
+
+void TGTable::create(int tableRows, int tableCols) {
+    rows = std::max(0, tableRows);
+    cols = std::max(0, tableCols);
+    cells.assign(std::size_t(rows + 1) * std::size_t(cols + 1), TCell{});
+    for (int r = 1; r <= rows; ++r) at(r, 0) = {true, Extended(r), {}};
+    for (int c = 1; c <= cols; ++c) at(0, c) = {true, Extended(c), {}};
+}
+
+DocumentSlots& Doc() {
+    static DocumentSlots slots;
+    return slots;
+}
+
+namespace {
+
+void SetOrigin(TPointFunction& o) {
+    o.kind = 1;
+    o.pV.TextType = u"(0,0)";
+    o.px.TextType = u"0";
+    o.Py.TextType = u"0";
+    o.EquationDimension = 2;
+    o.PColorNo = kWhite;
+    o.canDrag = false;
+    o.visible = true;
+    o.LabelPos = 0;
+    const int origin = kOriginSlot;
+    CompileText(o.pV, origin, false);
+    CompileText(o.px, origin, false);
+    CompileText(o.Py, origin, false);
+}
+
+} // namespace
+
+void ResetDocumentSlots() {
+    DocumentSlots& d = Doc();
+    for (auto& u : d.Usr) u = TVeltarfunction{};
+    for (auto& y : d.Yfx) y = TEquationFunction{};
+    for (auto& c : d.Cfn) c = TEquationFunction{};
+    for (int n = 0; n <= kPntCount; ++n) {
+        d.Pnt[n] = TPointFunction{};
+        d.Pnt[n].Caption = n ? std::u16string(1, PntLetters[n - 1]) : std::u16string{};
+        d.PntValue[n] = TPointValue{};
+    }
+    d.PntValue[kOriginSlot].id = kOriginSlot;
+    d.PntValue[kOriginSlot].kind = 1;
+    d.PntValue[kOriginSlot].EffectiveX = d.PntValue[kOriginSlot].EffectiveY = true;
+    SetOrigin(d.Pnt[kOriginSlot]);
+    for (int slot = kFirstPrm; slot <= kLastPrm; ++slot) {
+        d.Prm(slot) = Tparam{};
+        if (slot == 13 || slot == kFirstPrm) d.Prm(slot).Value = 0;
+    }
+    d.Interval = Tinterval{};
+    d.Interval.Sfunc.TextType = u"-1";
+    d.Interval.Efunc.TextType = u"1";
+    CompileText(d.Interval.Sfunc, mode::Plain, false);
+    CompileText(d.Interval.Efunc, mode::Plain, false);
+    d.TableCells.create(kDefaultTableRows, kDefaultTableCols);
+    d.TableFormula = TVeltarfunction{};
+    d.jValue = MakeUndefined(1);
+    d.lValue = MakeUndefined(1);
+}
+
+char16_t PointLetter(int slot) {
+    if (slot >= 1 && slot <= kPntCount) return PntLetters[slot - 1];
+    if (slot == 250) return u'x';
+    if (slot == 251) return u'y';
+    return u' ';
+}
+
+int ParamSlotOfLetter(std::u16string_view text) {
+    if (text.size() != 1) return -1;
+    for (int slot = 1; slot <= kLastPrm; ++slot)
+        if (PrmLetters[slot + 1] == text[0]) return slot;
+    return -1;
+}
+
+} // namespace veltar

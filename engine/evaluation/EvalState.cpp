@@ -1,0 +1,40 @@
+#include "engine/evaluation/EvalState.h"
+
+#include <chrono>
+
+namespace veltar {
+namespace {
+
+EvalHost& DefaultHost() {
+    static EvalHost host;
+    return host;
+}
+
+} // namespace
+
+std::int64_t EvalHost::tickCount() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+EvalState& Eval() {
+    static EvalState state;
+    if (!state.host) state.host = &DefaultHost();
+    return state;
+}
+
+void ResetEvalState() {
+    EvalState& s = Eval();
+    s.EvalAborted = false;
+    s.PointInProgress = -1;
+    s.RecordingSuspended = false;
+    s.host = &DefaultHost();
+    s.scriptStack = nullptr;
+    s.graphs->invalidateAll();
+}
+
+void SetEvalHost(EvalHost* host) {
+    Eval().host = host ? host : &DefaultHost();
+}
+
+} // namespace veltar

@@ -1,0 +1,63 @@
+#pragma once
+// Process-wide state of the evaluator and the small interface through which it
+// reads the platform (mouse, keyboard, clock, view).  The windows install
+// their own EvalHost; tests install a fake.  ResetEvalState() restores all.
+
+#include "engine/values/Row.h"
+#include "engine/values/TMstack.h"
+#include "engine/values/Value.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+
+namespace veltar {
+
+// The visible part of the plane: world coordinates of its edges and its size
+// in pixels (VHigh of each axis).
+struct ViewArea {
+    Extended xLow = 0, yLow = 0, xHigh = 0, yHigh = 0;
+    int width = 0, height = 0;
+};
+
+class EvalHost {
+public:
+    virtual ~EvalHost() = default;
+    virtual TpointE mouseWorld() const { return {}; }
+    virtual bool primaryButtonUp() const { return true; }
+    virtual std::int64_t tickCount() const; // milliseconds
+    virtual bool keyPressed(int /*keyCode*/) const { return false; }
+    virtual TpointE viewCentreWorld() const { return {}; }
+    // The view, or nothing while no drawing area exists.
+    virtual std::optional<ViewArea> viewArea() const { return std::nullopt; }
+    // A parameter defined by an expression got a new value (the panel shows it).
+    virtual void parameterRecomputed(int /*slot*/) {}
+};
+
+// The stored rows of the graphs y1..y20 and the standard x row of the plane.
+struct GraphRowStore {
+    std::array<TyfxValue, 21> rows; // 1..20
+    TAValue standardX;              // world x of each pixel column
+    EvalAxis axis;
+    void invalidateAll() {
+        for (auto& r : rows) r.effective = false;
+    }
+};
+
+struct EvalState {
+    bool EvalAborted = false;
+    int PointInProgress = -1;        // 1..22 while a point's own expressions are evaluated
+    bool RecordingSuspended = false; // an afterimage frame is being replayed
+    EvalHost* host = nullptr;        // never null after ResetEvalState
+    TMstack* scriptStack = nullptr;  // the running script's stack, or null
+    std::unique_ptr<GraphRowStore> graphs = std::make_unique<GraphRowStore>();
+    std::mt19937_64 random{std::random_device{}()}; // rnd draws from it
+};
+
+EvalState& Eval();
+void ResetEvalState();
+void SetEvalHost(EvalHost* host); // null restores the default host
+
+} // namespace veltar

@@ -1,0 +1,65 @@
+#pragma once
+// The fast lane of the row evaluator: a row of numbers held as doubles with
+// a defined flag per column.  Long double arithmetic costs about fifteen
+// times double arithmetic on this platform, so rows of plain numbers are
+// computed in double while every value stays well inside the double range
+// (|v| in [1e-300, 1e300] or 0).  Whenever a result would leave that range,
+// or an operation has no fast form, the evaluator recomputes the operation
+// in extended precision on the general rows (see RowEvaluator.cpp), so the
+// ranges and undefined values of the extended type are kept; values agree
+// with the extended computation to about 1e-15 relative.
+
+#include "engine/values/Row.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace veltar::detail {
+
+struct FastRow {
+    double v[kRowSize];
+    std::uint8_t ok[kRowSize]; // 1 = defined
+    bool constance = false;
+
+    double& at(int column) { return v[column - kRowLow]; }
+    double at(int column) const { return v[column - kRowLow]; }
+    std::uint8_t& okAt(int column) { return ok[column - kRowLow]; }
+    std::uint8_t okAt(int column) const { return ok[column - kRowLow]; }
+};
+using FastPtr = std::unique_ptr<FastRow>;
+
+// Reads a fast row that may be constant (value in its first computed column).
+struct FastView {
+    const FastRow* row;
+    int first;
+    double v(int c) const { return row->at(row->constance ? first : c); }
+    bool ok(int c) const { return row->okAt(row->constance ? first : c); }
+};
+
+FastPtr TakeFastRow();
+void GiveFastRow(FastPtr row);
+
+// A general row as a fast row, or null when some column is not a number or
+// lies outside the fast range.
+FastPtr ToFast(const TAValue& row, int lo, int hi);
+// Writes a fast row into a general row.  With `final`, every column is
+// written (also of a constant row) and values below 1e-17 become 0.
+void ToGeneral(const FastRow& fast, TAValue& row, int lo, int hi, bool final);
+// A constant fast row, or null when the value has no fast form.
+FastPtr FastConstant(const Tvalue& v, int lo);
+
+// The operations; each returns null when it has no fast form for the token or
+// a result leaves the fast range.  Break marks are written as the general
+// operations write them.
+FastPtr FastUnary(int token, FastView a, int lo, int hi);
+FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi);
+
+// One step of a loop accumulator: acc + v (sums), v · acc (products), or
+// acc + weight · v over the columns where v is defined (integrals).
+enum class Accumulation { Add, Multiply, WeightedAdd };
+FastPtr FastAccumulate(Accumulation kind, FastView acc, FastView v, double weight, int lo, int hi);
+// The row scaled by a number (the integral's half-width).
+FastPtr FastScale(FastView a, double factor, int lo, int hi);
+bool AnyDefined(FastView a, int lo, int hi);
+
+} // namespace veltar::detail

@@ -1,0 +1,87 @@
+#include "plot/figures/FigureVertexLetters.h"
+
+#include "engine/evaluation/DocumentSlots.h"
+#include "plot/figures/FigureList.h"
+
+#include <algorithm>
+
+namespace veltar {
+namespace {
+
+bool IsLineKind(int code) {
+    return code >= 1 && code <= kPntCount && (Doc().Pnt[code].kind == 3 || Doc().Pnt[code].kind == 4);
+}
+
+bool IsAxis(int code) {
+    return code == VertexXAxis || code == VertexYAxis;
+}
+
+bool TakesAxesAndLines(int type) {
+    return type == 0 || type == 1 || type == 2 || type == 3 || type == 5 || type == 9 || type == 11;
+}
+
+} // namespace
+
+int VertexCodeOfLetter(char16_t letter) {
+    const char16_t upper = letter >= u'a' && letter <= u'z' ? char16_t(letter - u'a' + u'A') : letter;
+    if (upper == u'X') return VertexXAxis;
+    if (upper == u'Y') return VertexYAxis;
+    for (int slot = 1; slot <= kPntCount; ++slot)
+        if (PntLetters[slot - 1] == upper) return Doc().Pnt[slot].kind != 0 ? slot : 0;
+    return 0;
+}
+
+std::u16string checkLetters(const std::u16string& text, int type, int& caret) {
+    std::u16string kept;
+    const bool all = TakesAxesAndLines(type);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool repeatedLast = i + 1 == text.size() && i > 0 && text[i] == text[i - 1];
+        const int code = VertexCodeOfLetter(text[i]);
+        const bool valid = code != 0 && (all || (!IsAxis(code) && !IsLineKind(code)));
+        if (valid && !repeatedLast) {
+            kept.push_back(text[i]);
+        } else if (int(i) < caret) {
+            --caret;
+        }
+    }
+    return kept;
+}
+
+int FitSegTypeToVertices(int type, int n) {
+    const int c = SegPieceCount(type);
+    if (n == 0) return 0;
+    if (n == 2 && c != 2) return 1;
+    if (n >= 3 && c <= 2) return 6;
+    if (n > 3 && c <= 4 && type != 6 && type != 7 && type != 12) return 6;
+    return type;
+}
+
+VertexConfirmation ConfirmVertices(const std::u16string& letters, int type) {
+    VertexConfirmation result;
+    if (type == 0 || letters.size() < 2) {
+        result.deleteFigure = true;
+        return result;
+    }
+    std::u16string used = SegPieceCount(type) < 3 ? letters.substr(0, 2) : letters.substr(0, kVertexCodes);
+    int count = 0, xAxes = 0, yAxes = 0;
+    bool invalid = false, axisOrLine = false;
+    for (char16_t letter : used) {
+        const int code = VertexCodeOfLetter(letter);
+        if (code == 0) {
+            invalid = true;
+            continue;
+        }
+        xAxes += code == VertexXAxis;
+        yAxes += code == VertexYAxis;
+        axisOrLine = axisOrLine || IsAxis(code) || IsLineKind(code);
+        result.vertex[count++] = std::uint8_t(code);
+    }
+    if (count < 2) result.message = kTooFewVertices;
+    if (invalid) result.message = kInvalidVertex;
+    if (SegPieceCount(type) >= 3 && axisOrLine) result.message = kNoAxisInPolygon;
+    if (xAxes > 1 || yAxes > 1) result.message = kInvalidVertex;
+    if (!result.message.empty()) result.vertex = Tvertex{};
+    return result;
+}
+
+} // namespace veltar

@@ -1,0 +1,204 @@
+#include "plot/implicit/ConnectLines.h"
+
+#include "plot/pipeline/PlotState.h"
+#include "plot/raster/LinePrimitives.h"
+#include "plot/raster/PolyLineWriter.h"
+
+#include <algorithm>
+
+namespace veltar {
+
+void ConnectChain::setPiece(QPoint p1, QPoint p2) {
+    clear();
+    tail_.push_back(p1);
+    tail_.push_back(p2);
+}
+
+QPoint ConnectChain::at(int k) const {
+    const int h = int(head_.size());
+    return k < h ? head_[h - 1 - k] : tail_[k - h];
+}
+
+void ConnectChain::append(ConnectChain& next) {
+    // Copy the shorter chain into the longer one, so that a long curve
+    // growing by one piece per row costs one piece per row.
+    if (next.size() > size()) {
+        for (int k = size() - 2; k >= 0; --k) next.head_.push_back(at(k));
+        head_.swap(next.head_);
+        tail_.swap(next.tail_);
+        settledHead_ = next.settledHead_;
+        settledTail_ = next.settledTail_;
+    } else {
+        for (int k = 1; k < next.size(); ++k) tail_.push_back(next.at(k));
+    }
+    next.clear();
+    grown_ = true;
+}
+
+QPolygon ConnectChain::points() const {
+    QPolygon out;
+    out.reserve(size());
+    for (auto p = head_.rbegin(); p != head_.rend(); ++p) out << *p;
+    for (const QPoint& p : tail_) out << p;
+    return out;
+}
+
+namespace {
+
+// Thins the unsettled points of one end, starting from the last settled
+// point (or from the other end's first point, which adjoins this end).
+void ThinEnd(std::vector<QPoint>& end, int& settled, const std::vector<QPoint>& other, int factor) {
+    const int n = int(end.size());
+    if (n == settled) return;
+    const bool anchored = settled == 0 && !other.empty();
+    const int keep = settled > 0 ? settled - 1 : 0;
+    QPolygon part;
+    if (anchored) part << other.front();
+    for (int k = keep; k < n; ++k) part << end[k];
+    if (part.size() >= 4) {
+        const QPolygon thinned = ThinForExport(part, factor);
+        end.resize(keep);
+        for (int k = anchored ? 1 : 0; k < thinned.size(); ++k) end.push_back(thinned[k]);
+    }
+    settled = int(end.size());
+}
+
+} // namespace
+
+void ConnectChain::thinNewPoints(int factor) {
+    ThinEnd(tail_, settledTail_, head_, factor);
+    ThinEnd(head_, settledHead_, tail_, factor);
+}
+
+void ConnectEndIndex::reset(int expected) {
+    // Two entries per polyline and two per join (at most one join per
+    // polyline): the table stays at most half full.
+    std::size_t size = 16;
+    while (size < std::size_t(expected) * 8 + 16) size *= 2;
+    keys_.assign(size, 0);
+    heads_.assign(size, -1);
+    nodes_.clear();
+    mask_ = size - 1;
+}
+
+std::size_t ConnectEndIndex::find(std::uint64_t k) const {
+    std::size_t slot = std::size_t((k * 0x9E3779B97F4A7C15ull) >> 20) & mask_;
+    while (heads_[slot] >= 0 && keys_[slot] != k) slot = (slot + 1) & mask_;
+    return slot;
+}
+
+void ConnectEndIndex::add(QPoint p, int chain) {
+    const std::uint64_t k = key(p);
+    const std::size_t slot = find(k);
+    keys_[slot] = k;
+    nodes_.push_back({chain, heads_[slot]});
+    heads_[slot] = int(nodes_.size()) - 1;
+}
+
+void TconnectLines::init(QPainter* Gcanvas1, QPainter* Acanvas1, bool AIon, bool AIonly, bool CurveToLine) {
+    Gcanvas = Gcanvas1;
+    Acanvas = Acanvas1;
+    AimageOn = AIon;
+    AImageOnly = AIonly;
+    CrvToLine = CurveToLine;
+    lines.clear();
+    Wlines.clear();
+    MonitorPt = 0;
+}
+
+void TconnectLines::Add(QPoint p1, QPoint p2) {
+    lines.emplace_back().setPiece(p1, p2);
+}
+
+// Joins a into b (they share an end); a is emptied.
+void TconnectLines::join(ConnectChain& a, ConnectChain& b) {
+    if (CrvToLine) {
+        const QPoint farA = a.first() == b.first() || a.first() == b.last() ? a.last() : a.first();
+        const QPoint farB = b.first() == a.first() || b.first() == a.last() ? b.last() : b.first();
+        b.setPiece(farA, farB);
+        a.clear();
+        return;
+    }
+    if (a.last() == b.first()) {
+        a.append(b);
+    } else if (a.last() == b.last()) {
+        a.reverse();
+        b.append(a);
+    } else if (a.first() == b.last()) {
+        b.append(a);
+    } else {
+        a.reverse();
+        a.append(b);
+    }
+    if (b.empty()) std::swap(a, b);
+}
+
+void TconnectLines::SortOut(int CutYposition) {
+    const int n = int(lines.size());
+    ends_.reset(n);
+    for (int j = 0; j < n; ++j) {
+        if (lines[j].empty()) continue;
+        ends_.add(lines[j].first(), j);
+        ends_.add(lines[j].last(), j);
+    }
+    for (int i = 0; i < n; ++i) {
+        ConnectChain& a = lines[i];
+        if (a.empty()) continue;
+        // The first later polyline that shares an end with a.
+        int target = -1;
+        for (const QPoint p : {a.first(), a.last()}) {
+            const int j = ends_.firstAfter(p, i, [&](int k) {
+                return !lines[k].empty() && (lines[k].first() == p || lines[k].last() == p);
+            });
+            if (j >= 0 && (target < 0 || j < target)) target = j;
+        }
+        if (target < 0) continue;
+        join(a, lines[target]);
+        ends_.add(lines[target].first(), target);
+        ends_.add(lines[target].last(), target);
+    }
+    int kept = 0;
+    for (int i = 0; i < n; ++i) {
+        ConnectChain& chain = lines[i];
+        if (chain.empty()) continue;
+        if (chain.first().y() < CutYposition && chain.last().y() < CutYposition) {
+            finish(chain);
+            continue;
+        }
+        chain.thinNewPoints(Plot().ResolutionFactor);
+        if (kept != i) std::swap(lines[kept], chain);
+        ++kept;
+    }
+    lines.resize(kept);
+}
+
+void TconnectLines::finish(ConnectChain& chain) {
+    if (chain.joined() || CrvToLine) Wlines.push_back(chain.points());
+    chain.clear();
+}
+
+void TconnectLines::AllOut() {
+    for (ConnectChain& chain : lines) {
+        if (chain.empty()) continue;
+        chain.thinNewPoints(Plot().ResolutionFactor);
+        finish(chain);
+    }
+    for (const QPolygon& polyline : Wlines) draw(polyline);
+    lines.clear();
+    Wlines.clear();
+    MonitorPt = 0;
+}
+
+void TconnectLines::draw(const QPolygon& polyline) {
+    if (!AImageOnly && Gcanvas) GeoPolylineCap(*Gcanvas, polyline);
+    if (AimageOn && Acanvas) GeoPolylineCap(*Acanvas, polyline);
+}
+
+void TconnectLines::monitor(QPainter& Mcanvas) {
+    for (int k = MonitorPt; k < int(Wlines.size()); ++k) GeoPolylineCap(Mcanvas, Wlines[k]);
+    for (const ConnectChain& chain : lines)
+        if (!chain.empty()) GeoPolylineCap(Mcanvas, chain.points());
+    MonitorPt = int(Wlines.size());
+}
+
+} // namespace veltar

@@ -1,0 +1,384 @@
+#include "plot/pipeline/ScaleT.h"
+
+#include "document/AfterimageStore.h"
+#include "document/Document.h"
+#include "document/HistoryCommands.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EvalState.h"
+#include "engine/values/Numeric.h"
+#include "plot/afterimages/Afterimages.h"
+#include "plot/axes/Axes.h"
+#include "plot/figures/FigureList.h"
+#include "plot/graphs/LocusDrawing.h"
+#include "plot/graphs/YfxGraph.h"
+#include "plot/implicit/CfnGraph.h"
+#include "plot/labels/IntervalOverlay.h"
+#include "plot/pipeline/PlotState.h"
+#include "plot/points/PointGraph.h"
+#include "plot/points/PointValues.h"
+#include "plot/raster/LinePrimitives.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace veltar {
+namespace {
+
+std::unique_ptr<ScaleT>& Instance() {
+    static std::unique_ptr<ScaleT> plane;
+    return plane;
+}
+
+bool CfnOn() {
+    for (int c = 1; c <= kCfnCount; ++c) {
+        const TEquationFunction& e = Doc().Cfn[c];
+        if (!e.equation.TextType.empty() && e.Colorno != kWhiteBgr && e.visible) return true;
+    }
+    return false;
+}
+
+void CallIf(const std::function<void(ScaleT&)>& hook, ScaleT& plane) {
+    if (hook) hook(plane);
+}
+
+} // namespace
+
+void CombineAnd(QImage& target, const QImage& source) {
+    // Both are RGB32 images of the drawing area: the raster operation source
+    // AND destination word by word, without a painter's set-up and threads.
+    const QImage rgb =
+        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    const int width = std::min(target.width(), rgb.width());
+    const int height = std::min(target.height(), rgb.height());
+    for (int row = 0; row < height; ++row) {
+        auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(row));
+        const auto* from = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(row));
+        for (int column = 0; column < width; ++column) to[column] &= from[column];
+    }
+}
+
+ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), plane(TheDocument().plane) {
+    x.onMappingChanged = [this] { changes.MarkAreaChanged(); };
+    // The steps of the pipeline that the plane draws itself.
+    hooks.drawAxes = SetAxes;
+    hooks.evaluateIntervalEnds = [](ScaleT&) { EvaluateIntervalEnds(); };
+    hooks.drawIntervalLines = [](ScaleT& plane, QPainter& layer) { SetVIline(plane, layer, true); };
+    hooks.computeLoci = getLocusValue;
+    hooks.computeParametersAndPoints = GetPrmPntValue;
+    hooks.drawFigures = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
+        Segments().SetPvalue(Doc().PntValue);
+        Segments().ShowAll(plane, graph, afterimage, false, false);
+    };
+    hooks.drawPoints = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
+        DrawPntGraph(plane, graph, afterimage, Doc().PntValue, false, false);
+    };
+    hooks.drawPointMarksOnTop = DrawPntGraph2;
+    hooks.refreshPointAfterimageFlags = [](ScaleT&) { RefreshPointAfterimageFlags(); };
+    hooks.recordAfterimage = SetBpntValue;
+    hooks.replayAfterimages = [](ScaleT& plane, QPainter& canvas) { DrawBPnt(plane, canvas, false); };
+    hooks.afterimagesEmpty = [](const ScaleT&) { return Bpnt().empty(); };
+    hooks.drawLoci = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
+        DrawLocus(plane, graph, afterimage, plane.PreviousPointValues, Doc().PntValue);
+    };
+    hooks.drawLocusEquations = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
+        DrawLocusEquation(plane, graph, afterimage, false, false);
+    };
+    pushAreaHistory = [](const ScaleT&) { PushArea(false); };
+    hooks.drawImplicitFunctions = [](ScaleT& plane, QPainter& afterimage) {
+        DrawCfnGraph(plane, afterimage, false, false);
+    };
+    hooks.drawImplicitFunctionsOnto = [](ScaleT& plane, QPainter& canvas) {
+        QPicture unused;
+        QPainter afterimage(&unused);
+        printCfnGraph(plane, canvas, afterimage, false, false);
+    };
+    x.SetRatio();
+    y.SetRatio();
+    SetXvalue();
+    SetViewSize(x.VHigh, y.VHigh);
+}
+
+TAValue& ScaleT::Xvalue() {
+    return Eval().graphs->standardX;
+}
+
+TyfxValue& ScaleT::YfxValue(int k) {
+    return Eval().graphs->rows[k];
+}
+
+void ScaleT::SetViewSize(int width, int height) {
+    x.VHigh = std::clamp(width, 1, kRowHigh - 10);
+    y.VHigh = std::max(height, 1);
+    for (QImage& layer : GraphLayers) layer = QImage();
+    fillLayer(0);
+    fillLayer(1);
+    changes.CfnDrawn.fill(false);
+    for (Tcfnimage& grid : cfnImages) grid.invalidate();
+    x.SetRatio();
+    y.SetRatio();
+    SetXvalue();
+    changes.ObjectsChanged = true;
+    changes.ScaleStyleChanged = true;
+    changes.MarkAreaChanged();
+    changes.MarkChangedRange(tk::Y1, tk::Y20);
+}
+
+void ScaleT::SetXvalue() {
+    TAValue& row = Xvalue();
+    for (int i = x.VLow - 1; i <= 2501; ++i) row.D(i) = MakeReal(x.VtoW(i));
+    row.constance = false;
+    GraphRowStore& store = *Eval().graphs;
+    store.axis = EvalAxis{x.VLow, x.VHigh};
+}
+
+bool ScaleT::SetArea(Extended lx, Extended ly, Extended hx, Extended hy, bool draw) {
+    if (!(lx < hx) || !(ly < hy)) return false;
+    x.SetArea(lx, hx);
+    y.SetArea(ly, hy);
+    x.SetRatio();
+    if (TheDocument().options.AreaRectify && x.NUmberR >= 1) {
+        const Extended a = x.ScaleWidth();
+        const Extended c = x.Low < 0 && 0 < x.High ? 0 : std::trunc((x.Low + x.High) / 2 / a) * a;
+        const Extended g = x.VtoW(x.WtoV(c));
+        Extended l = x.VtoW(x.WtoV(c + a));
+        if (l == g) l = g + 1;
+        const Extended u = a / (l - g);
+        x.Low = (x.Low - c) * u + g;
+        x.High = (x.High - c) * u + g;
+        x.SetRatio();
+        SetXvalue();
+        const Extended m = (y.Low + y.High) / 2;
+        y.Low = (y.Low - m) * u + m;
+        y.High = (y.High - m) * u + m;
+        y.SetRatio();
+        const Extended G = y.Low < 0 && 0 < y.High ? y.VtoW(y.WtoV(0)) : 0;
+        y.Low -= G;
+        y.High -= G;
+        y.SetRatio();
+    } else {
+        SetXvalue();
+        y.SetRatio();
+    }
+    changes.ScaleStyleChanged = true;
+    changes.MarkChangedRange(tk::Y1, tk::Y20);
+    changes.MarkChanged(tk::X);
+    changes.MarkChanged(tk::Y);
+    changes.MarkAreaChanged();
+    if (draw) SetScales();
+    return true;
+}
+
+bool ScaleT::SetAreaplus(Extended lx, Extended ly, Extended hx, Extended hy, bool draw) {
+    const bool dragging = hooks.dragging && hooks.dragging();
+    if (pushAreaHistory && !dragging) pushAreaHistory(*this);
+    return SetArea(lx, ly, hx, hy, draw);
+}
+
+void ScaleT::AreaSquare(Extended k) {
+    const Extended m = (y.High + y.Low) / 2;
+    const Extended b = Extended(y.VHigh) / x.VHigh * (x.High - x.Low) / 2;
+    y.Low = m - k * b;
+    y.High = m + k * b;
+    changes.MarkAreaChanged();
+    changes.ScaleStyleChanged = true;
+}
+
+void ScaleT::zoomX(Extended kx, Extended ky, Extended px, Extended py) {
+    SetAreaplus(px + (x.Low - px) / kx, py + (y.Low - py) / ky, px + (x.High - px) / kx,
+                py + (y.High - py) / ky, true);
+}
+
+bool ScaleT::AxisOn() const {
+    return plane.AxisOnF && TheDocument().options.AxisType == 0;
+}
+
+void ScaleT::SetAxiswidth(int w) {
+    plane.FAxisWidth = std::uint8_t(w <= 0 ? 1 : std::min(w, 3));
+}
+
+Extended ScaleT::pscaxiswidthE() const {
+    const int factor = Plot().ResolutionFactor;
+    Extended w = Extended(plane.FAxisWidth) * Screen().ScreenScale * factor * Screen().PresentationPenScale();
+    return factor >= 2 ? w * 1.3L : w;
+}
+
+int ScaleT::pscaxiswidth() const {
+    return RoundHalfUp(pscaxiswidthE());
+}
+
+int ScaleT::Dd() const {
+    return RoundHalfUp(4 * Plot().ResolutionFactor * Screen().ScreenScale) + pscaxiswidth();
+}
+
+QImage& ScaleT::Layer(int index) {
+    QImage& layer = GraphLayers[std::size_t(index)];
+    if (layer.isNull()) {
+        layer = QImage(x.VHigh + 1, y.VHigh + 1, QImage::Format_RGB32);
+        layer.fill(ColourOf(kBackgroundColour));
+    }
+    return layer;
+}
+
+void ScaleT::fillLayer(int index) {
+    Layer(index).fill(ColourOf(kBackgroundColour));
+}
+
+void ScaleT::playOnto(int layer, const QPicture& picture) {
+    QPainter p(&GraphLayers[layer]);
+    p.drawPicture(0, 0, picture);
+}
+
+void ScaleT::combineOnto(int target, int source) {
+    combineOnto(target, Layer(source));
+}
+
+void ScaleT::combineOnto(int target, const QImage& source) {
+    CombineAnd(GraphLayers[std::size_t(target)], source);
+}
+
+void ScaleT::SetScales() {
+    SetAimage();
+    SetFGraph();
+    if (hooks.drawIntervalLines) {
+        QPainter p(&GraphLayers[0]);
+        hooks.drawIntervalLines(*this, p);
+    }
+    if ((changes.ObjectsChanged || changes.PresentationChanged) && hooks.refreshPanels)
+        hooks.refreshPanels(*this);
+    changes.ClearChanges();
+    if (hooks.drawBackground) {
+        QPainter p(&GraphLayers[0]);
+        hooks.drawBackground(*this, p);
+    }
+    CallIf(hooks.takeMovieFrame, *this);
+}
+
+void ScaleT::SetAimage() {
+    const DocumentOptions& options = TheDocument().options;
+    const bool dragging = hooks.dragging && hooks.dragging();
+    if ((changes.ObjectsChanged || changes.AreaChanged) && options.CanAImg &&
+        !(options.AimgOnMouseup && dragging)) {
+        CallIf(hooks.recordAfterimage, *this);
+        playOnto(1, AfterimageMeta);
+    }
+    if (changes.AreaChanged || changes.VisibilityChanged || changes.AfterimagesChanged) {
+        fillLayer(1);
+        // The stored afterimages are replayed straight onto their layer: the
+        // picture would only be played there, and recording and checking a
+        // picture of hundreds of frames costs more than drawing them.
+        QPainter p(&GraphLayers[1]);
+        p.setClipRect(0, 0, x.VHigh + 1, y.VHigh + 1);
+        SetMaskMode(p);
+        if (hooks.replayAfterimages) hooks.replayAfterimages(*this, p);
+    }
+    const bool noAfterimages = !hooks.afterimagesEmpty || hooks.afterimagesEmpty(*this);
+    if (noAfterimages)
+        fillLayer(0);
+    else
+        GraphLayers[0] = GraphLayers[1].copy();
+    if (changes.AreaChanged || changes.ScaleStyleChanged || AxesImage.size() != GraphLayers[0].size()) {
+        // The axes picture is kept as a finished image: replaying it is one AND of two images.
+        AxesImage = QImage(GraphLayers[0].size(), QImage::Format_RGB32);
+        AxesImage.fill(ColourOf(kBackgroundColour));
+        QPainter p(&AxesImage);
+        if (hooks.drawAxes) hooks.drawAxes(*this, p);
+    }
+    combineOnto(0, AxesImage);
+}
+
+void ScaleT::SetFGraph() {
+    DrawGraph(false);
+    if (CfnOn()) combineOnto(0, 2);
+    if (hooks.drawPointMarksOnTop) {
+        QPainter p(&GraphLayers[0]);
+        hooks.drawPointMarksOnTop(*this, p);
+    }
+}
+
+void ScaleT::DrawGraph(bool AimageOnly) {
+    const bool scripted = hooks.scriptRunning && hooks.scriptRunning();
+    if (drawing_ && !scripted) return;
+    const bool outer = !drawing_;
+    drawing_ = true;
+    ++drawCount_;
+    CallIf(hooks.readParameters, *this);
+    if (!scripted && !(hooks.loadingFile && hooks.loadingFile())) CallIf(hooks.runTriggeredScripts, *this);
+    changes.CfnRedraw.fill(false);
+    if (changes.ObjectsChanged) {
+        changes.ExpandChanges();
+        // Parameters defined by expressions are computed anew, at most once, when next read.
+        for (int slot = 1; slot <= kLastPrm; ++slot) Doc().Prm(slot).Calced = !Doc().Prm(slot).Defmode;
+        PreviousPointValues = Doc().PntValue;
+        CallIf(hooks.computeParametersAndPoints, *this);
+        TakeAfterimageBase();
+    } else if (changes.VisibilityChanged) {
+        CallIf(hooks.refreshPointAfterimageFlags, *this);
+    }
+    CallIf(hooks.evaluateIntervalEnds, *this);
+
+    AfterimageMeta = QPicture();
+    // The afterimage picture stays open through the implicit functions (a
+    // picture cannot be reopened without losing what it holds).
+    QPainter afterimage(&AfterimageMeta);
+    afterimage.setClipRect(0, 0, x.VHigh + 1, y.VHigh + 1);
+    SetMaskMode(afterimage);
+    {
+        // The graph picture is replayed onto layer 0 right after it is made and
+        // nowhere else, so it is drawn there directly.
+        QPainter graph(&GraphLayers[0]);
+        graph.setClipRect(0, 0, x.VHigh + 1, y.VHigh + 1);
+        SetMaskMode(graph);
+        if (hooks.drawFigures) hooks.drawFigures(*this, graph, afterimage);
+        if (hooks.drawLoci) hooks.drawLoci(*this, graph, afterimage);
+        if (changes.ObjectsChanged || changes.AreaChanged) GetYfxvalue(*this);
+        if ((changes.ObjectsChanged || changes.AreaChanged || changes.VisibilityChanged) && hooks.computeLoci)
+            hooks.computeLoci(*this, changes.AreaChanged && !changes.ObjectsChanged);
+        if (hooks.drawLocusEquations) hooks.drawLocusEquations(*this, graph, afterimage);
+        DrawYfxGraph(*this, graph, afterimage, AimageOnly, false);
+        if (hooks.drawPoints) hooks.drawPoints(*this, graph, afterimage);
+    }
+    bool anyRedraw = false;
+    for (int c = 1; c <= kCfnCount; ++c) {
+        const TEquationFunction& e = Doc().Cfn[c];
+        const bool drawable = !e.equation.TextType.empty() && e.Colorno != kWhiteBgr && e.visible;
+        changes.CfnRedraw[c] = changes.AreaChanged || changes.CfnRedraw[c] ||
+                               changes.Changed(tk::C1 + c - 1) || (drawable && !changes.CfnDrawn[c]);
+        if (changes.CfnRedraw[c]) {
+            changes.CfnDrawn[c] = false;
+            cfnImages[c].invalidate();
+        }
+        anyRedraw = anyRedraw || changes.CfnRedraw[c];
+    }
+    if ((changes.AreaChanged || anyRedraw || changes.VisibilityChanged) && hooks.drawImplicitFunctions) {
+        fillLayer(2);
+        hooks.drawImplicitFunctions(*this, afterimage);
+    }
+    afterimage.end();
+    CallIf(hooks.clearParameterMarks, *this);
+    if (outer) drawing_ = false;
+}
+
+ScaleT& GraphScale() {
+    if (!Instance()) Instance() = std::make_unique<ScaleT>();
+    return *Instance();
+}
+
+void ResetGraphScale() {
+    Instance() = std::make_unique<ScaleT>();
+}
+
+int NearDistance() {
+    return RoundHalfUp(24 * Screen().ScreenScale);
+}
+
+ScreenFactors& Screen() {
+    static ScreenFactors factors;
+    return factors;
+}
+
+} // namespace veltar

@@ -1,0 +1,129 @@
+#pragma once
+// The coordinate plane of the graph window: the two axes, the sampled rows
+// the graph kinds share, the twelve layers and four recorded pictures, the
+// change tracking, and the drawing pipeline (SetScales / DrawGraph).  There
+// is one instance, GraphScale(); it draws into its layers, and layer 0 is
+// the composed picture that the window shows and the exports copy.
+
+#include "document/AxisState.h"
+#include "document/ColorSet.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "engine/values/Row.h"
+#include "plot/axes/ScaleSubT.h"
+#include "plot/graphs/Locus.h"
+#include "plot/implicit/CfnImage.h"
+#include "plot/pipeline/ChangeTracking.h"
+#include "plot/pipeline/PipelineHooks.h"
+
+#include <QImage>
+#include <QPicture>
+
+#include <array>
+#include <vector>
+
+namespace veltar {
+
+inline constexpr int kLayerCount = 12;
+inline constexpr std::int32_t kBackgroundColour = 0xFFFFFF;
+
+class ScaleT {
+public:
+    ScaleT();
+    ScaleT(const ScaleT&) = delete;
+    ScaleT& operator=(const ScaleT&) = delete;
+
+    ScaleSubT x;
+    ScaleSubT y;
+    PlaneState& plane; // SquareQ, psmesh, FAxisWidth, AxisOnF, Letterposition, ThetaNum, LetterFrac
+    bool ScaleOn = false;
+    bool curveon = false;
+    std::uint8_t AxisStyle = 0;
+
+    ChangeTracking changes;
+    PipelineHooks hooks;
+
+    // Layers 0 (the composed picture) and 1 (afterimages) always exist;
+    // the others are made on first use through Layer(), so that a drawing
+    // without implicit functions does not pay for nine area-sized images.
+    std::array<QImage, kLayerCount> GraphLayers;
+    QImage& Layer(int index);
+    // What the current drawing produced for afterimages, played onto layer 1
+    // before the next drawing.  The stored afterimages are replayed straight
+    // onto layer 1, the axes picture is kept as a finished image, and the
+    // graph picture is drawn straight onto layer 0 (none of them is replayed
+    // anywhere else).
+    QPicture AfterimageMeta;
+    QImage AxesImage;
+    // The coarse region grids of C1..C9.
+    CfnImages cfnImages;
+    // The samples of the curve-kind points, per point slot.
+    TLocuses LocusValue;
+    // The point values before the last recomputation: where the traces of
+    // moving points start.
+    TPntValue PreviousPointValues{};
+
+    // The x of every pixel column (shared with the evaluator as its standard row).
+    TAValue& Xvalue();
+    // The sampled rows of y1..y20 (1..20).
+    TyfxValue& YfxValue(int k);
+
+    // Both ranges; Low < High is required (false otherwise, nothing changes).
+    // With draw, a full redraw follows.
+    bool SetArea(Extended lx, Extended ly, Extended hx, Extended hy, bool draw);
+    // The area history hook runs first (the undo issue binds it).
+    bool SetAreaplus(Extended lx, Extended ly, Extended hx, Extended hy, bool draw);
+    std::function<void(const ScaleT&)> pushAreaHistory;
+    void AreaSquare(Extended k);
+    void zoomX(Extended kx, Extended ky, Extended px, Extended py);
+    bool isSquare() const { return x.ratio() == y.ratio(); }
+    void SetXvalue();
+
+    // Drawing-area size in pixels; recreates the layers and marks everything changed.
+    void SetViewSize(int width, int height);
+
+    // The full redraw and its stages.
+    void SetScales();
+    void SetAimage();
+    void SetFGraph();
+    void DrawGraph(bool AimageOnly);
+
+    bool AxisOn() const;
+    int GetAxiswidth() const { return plane.FAxisWidth; }
+    void SetAxiswidth(int w);
+    Extended pscaxiswidthE() const;
+    int pscaxiswidth() const;
+    int Dd() const;
+
+    int drawCount() const { return drawCount_; }
+
+private:
+    void fillLayer(int index);
+    void playOnto(int layer, const QPicture& picture);
+    void combineOnto(int target, int source);
+    void combineOnto(int target, const QImage& source);
+
+    bool drawing_ = false;
+    int drawCount_ = 0;
+};
+
+// The layer copy mode: target := target AND source (both RGB32 of one size).
+void CombineAnd(QImage& target, const QImage& source);
+
+ScaleT& GraphScale();
+// A new plane on the document's current axes (tests and a new document).
+void ResetGraphScale();
+
+// The drawing scale of marks and fonts on screen (ScreenScale × presentation).
+struct ScreenFactors {
+    double ScreenScale = 1;
+    double PresentationMode = 0; // 0, 0.25, 0.5, 0.75 or 1
+    double PresentationScale() const { return 1 + PresentationMode; }
+    double PresentationPenScale() const { return 1 + PresentationMode * 0.8; }
+    // The scale at which width numbers become pixels on screen.
+    double DrawingScale() const { return PresentationScale() * ScreenScale; }
+};
+ScreenFactors& Screen();
+// How near (in pixels) the mouse must come to an object to hit it.
+int NearDistance();
+
+} // namespace veltar
