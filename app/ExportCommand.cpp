@@ -5,6 +5,7 @@
 #include "plot/pipeline/ScaleT.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/PictureFiles.h"
+#include "ui/controller/DocumentController.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -26,12 +27,12 @@ QString FileNameOf(const std::string& argument) {
     return QFile::decodeName(argument.c_str());
 }
 
-FileResult OpenForExport(const ExportRequest& request) {
-    ResetDocument();
+FileResult OpenForExport(DocumentController& controller, const ExportRequest& request) {
+    controller.newDocument();
     // A picture keeps the stored size unless it exceeds the limits; then the
     // reader says so and the size is scaled down to fit (FittedStoredSize).
     TheDocument().options.AreaSizeByFile = request.picture && !request.size;
-    return OpenProject(FileNameOf(request.project));
+    return controller.openProject(FileNameOf(request.project));
 }
 
 // The project file and, when the project has afterimages, its ".vla" file.
@@ -47,25 +48,24 @@ AreaSize FittedStoredSize() {
 }
 
 // Draws the project on a drawing area of `size` with its stored ranges.
-void DrawStoredArea(AreaSize size) {
-    ScaleT& plane = GraphScale();
-    plane.SetViewSize(size.width, size.height);
-    plane.SetArea(plane.x.Low, plane.y.Low, plane.x.High, plane.y.High, true);
+void DrawStoredArea(DocumentController& controller, AreaSize size) {
+    controller.setViewSize(size.width, size.height);
+    controller.redrawNow(true);
 }
 
-FileResult SavePicture(const QString& output, PictureFormat format) {
+FileResult SavePicture(ScaleT& plane, const QString& output, PictureFormat format) {
     QSaveFile file(output);
     FileResult result;
-    result.ok = file.open(QIODevice::WriteOnly) && WritePicture(GraphScale(), format, file) && file.commit();
+    result.ok = file.open(QIODevice::WriteOnly) && WritePicture(plane, format, file) && file.commit();
     if (!result.ok) result.add(MessageKind::Error, filemsg::SaveFailed + u' ' + output);
     return result;
 }
 
-FileResult Export(const ExportRequest& request) {
+FileResult Export(DocumentController& controller, const ExportRequest& request) {
     const QString output = FileNameOf(request.output);
     if (!request.picture) return SaveProjectAs(output);
-    DrawStoredArea(request.size ? *request.size : FittedStoredSize());
-    return SavePicture(output, *request.picture);
+    DrawStoredArea(controller, request.size ? *request.size : FittedStoredSize());
+    return SavePicture(controller.plane(), output, *request.picture);
 }
 
 } // namespace
@@ -76,10 +76,11 @@ int RunExportCommand(const ExportRequest& request, const char* program, std::ost
     char* argv[] = {const_cast<char*>(program), nullptr};
     QGuiApplication application(argc, argv);
     InstallFontSubstitutes();
-    const FileResult opened = OpenForExport(request);
+    DocumentController controller;
+    const FileResult opened = OpenForExport(controller, request);
     Report(opened, err);
     if (!opened.ok) return kExitFailure;
-    const FileResult written = Export(request);
+    const FileResult written = Export(controller, request);
     Report(written, err);
     return written.ok ? kExitOk : kExitFailure;
 }

@@ -4,6 +4,7 @@
 #include "ui/FontSubstitutes.h"
 #include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
+#include "ui/controller/DocumentController.h"
 
 #include <QApplication>
 
@@ -39,8 +40,9 @@ int RunGraphWindow(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFontSubstitutes();
-    ResetDocument();
-    TGraphAreaForm graphArea;
+    DocumentController controller;
+    controller.newDocument();
+    TGraphAreaForm graphArea(controller);
     graphArea.show();
     // Qt has taken its own options out of the arguments; the rest name the project.
     DrawInitialFile(graphArea, QApplication::arguments().mid(1));

@@ -34,7 +34,7 @@ void Recompute(benchmark::State& state, const char16_t* relation, int scanWidth)
         QPicture afterimages;
         QPainter afterimage(&afterimages);
         plane.changes.CfnRedraw[1] = true;
-        DrawCfnGraph(plane, afterimage, false, false);
+        DrawCfnGraph(plane, afterimage, CanvasTargets::GraphAndFlaggedAfterimages);
     }
 }
 

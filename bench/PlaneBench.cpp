@@ -68,7 +68,7 @@ void StepDraw(benchmark::State& state) {
         QPainter graph(&plane.GraphLayers[0]);
         graph.setClipRect(0, 0, plane.x.VHigh + 1, plane.y.VHigh + 1);
         SetMaskMode(graph);
-        DrawYfxGraph(plane, graph, afterimage, false, false);
+        DrawYfxGraph(plane, graph, afterimage, CanvasTargets::GraphAndFlaggedAfterimages);
     }
 }
 

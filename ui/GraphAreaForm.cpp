@@ -2,9 +2,9 @@
 
 #include "document/Document.h"
 #include "document/ProjectFile.h"
-#include "plot/pipeline/ScaleT.h"
 #include "ui/AreaResize.h"
 #include "ui/GraphPaintBox.h"
+#include "ui/controller/DocumentController.h"
 
 #include <QScreen>
 
@@ -17,10 +17,13 @@ constexpr QSize kInitialAreaSize(800, 600);
 
 } // namespace
 
-TGraphAreaForm::TGraphAreaForm(QWidget* parent) : QMainWindow(parent), paintBox_(new GraphPaintBox(this)) {
+TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
+    : QMainWindow(parent), controller_(controller), paintBox_(new GraphPaintBox(controller, this)) {
+    paintBox_->setAccessibleName(QStringLiteral("グラフ"));
     paintBox_->setMinimumSize(BoxSizeOfArea(kMinimumAreaSize));
     setCentralWidget(paintBox_);
     connect(paintBox_, &GraphPaintBox::resized, this, &TGraphAreaForm::GResize);
+    connect(&controller_, &DocumentController::pictureReady, paintBox_, qOverload<>(&QWidget::update));
     setcaption(QString());
     resize(BoxSizeOfArea(kInitialAreaSize));
 }
@@ -35,24 +38,19 @@ QWidget* TGraphAreaForm::paintBox() const {
 }
 
 void TGraphAreaForm::GResize() {
-    ScaleT& plane = GraphScale();
-    const bool resized =
-        ResizeDrawingArea(plane, AreaSizeOfBox(paintBox_->size()), TheDocument().options.AreaFixed);
+    const bool resized = controller_.resizeDrawingArea(AreaSizeOfBox(paintBox_->size()));
     // The first size the box gets may be the plane's already; it still needs its first picture.
-    if (resized || plane.drawCount() == 0) plane.SetScales();
-    paintBox_->update();
+    if (!resized && controller_.drawCount() == 0) controller_.requestRedraw();
 }
 
 void TGraphAreaForm::ShowOpenedProject() {
-    Document& document = TheDocument();
+    const Document& document = controller_.document();
     setcaption(document.ProjectPath);
     const QSize available = availableAreaSize();
     ScaleStoredArea(AreaFitFactor(available.width(), available.height()));
     const QSize area = ClampedAreaSize({document.xAxis.VHigh, document.yAxis.VHigh});
-    ScaleT& plane = GraphScale();
-    plane.SetViewSize(area.width(), area.height());
-    plane.SetArea(plane.x.Low, plane.y.Low, plane.x.High, plane.y.High, true);
-    paintBox_->update();
+    controller_.setViewSize(area.width(), area.height());
+    controller_.redrawNow();
     // The plane has the box's new size already, so the resize that follows keeps the stored ranges.
     fitWindowToArea(area);
 }

@@ -1,12 +1,14 @@
 #include "ui/GraphPaintBox.h"
 
 #include "plot/pipeline/ScaleT.h"
+#include "ui/controller/DocumentController.h"
 
 #include <QPainter>
 
 namespace veltar {
 
-GraphPaintBox::GraphPaintBox(QWidget* parent) : QWidget(parent) {
+GraphPaintBox::GraphPaintBox(DocumentController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
@@ -15,7 +17,7 @@ GraphPaintBox::GraphPaintBox(QWidget* parent) : QWidget(parent) {
 
 void GraphPaintBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, GraphScale().GraphLayers[0]);
+    painter.drawImage(0, 0, controller_.plane().GraphLayers[0]);
 }
 
 void GraphPaintBox::resizeEvent(QResizeEvent*) {

@@ -1,16 +1,18 @@
 #pragma once
 // The graph window's paint box: shows the composed picture of the coordinate
-// plane (layer 0 of GraphScale()) at its top-left corner, white beyond it.
+// plane (layer 0 of the controller's plane) at its top-left corner, white beyond it.
 
 #include <QWidget>
 
 namespace veltar {
 
+class DocumentController;
+
 class GraphPaintBox : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GraphPaintBox(QWidget* parent = nullptr);
+    GraphPaintBox(DocumentController& controller, QWidget* parent = nullptr);
 
 signals:
     // The box got a new size; the window rebuilds the drawing area for it.
@@ -19,6 +21,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    DocumentController& controller_;
 };
 
 } // namespace veltar

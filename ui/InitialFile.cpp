@@ -3,12 +3,13 @@
 #include "document/ProjectFile.h"
 #include "ui/FileMessageBox.h"
 #include "ui/GraphAreaForm.h"
+#include "ui/controller/DocumentController.h"
 
 namespace veltar {
 
 void DrawInitialFile(TGraphAreaForm& form, const QStringList& arguments) {
     if (arguments.isEmpty()) return;
-    const FileResult result = OpenProject(arguments.join(QLatin1Char(' ')));
+    const FileResult result = form.controller().openProject(arguments.join(QLatin1Char(' ')));
     ShowFileMessages(result);
     if (result.ok) form.ShowOpenedProject();
 }

@@ -203,22 +203,22 @@ void DrawBPnt(ScaleT& plane, QPainter& canvas, bool printoutQ) {
         TheDocument().CurrentColorSet = frame;
         UseFrameValues(frame);
         DrawFrameFigures(plane, canvas, frame, saved.figures);
-        DrawPntGraph(plane, graph, canvas, frame.pvalue, false, true);
+        DrawPntGraph(plane, graph, canvas, frame.pvalue, CanvasTargets::FlaggedAfterimagesOnly);
         DrawLocus(plane, graph, canvas, traceStart, frame.pvalue);
         traceStart = frame.pvalue;
         const Coloured any = ApplyFrameColours(plane, frame, shownBefore, saved.parameters, first);
         shownBefore = frame.pvalue;
         getLocusValue(plane, false);
-        DrawLocusEquation(plane, graph, canvas, false, true);
+        DrawLocusEquation(plane, graph, canvas, CanvasTargets::FlaggedAfterimagesOnly);
         if (any.graphs) {
             GetYfxvalue(plane);
-            DrawYfxGraph(plane, graph, canvas, true, true);
+            DrawYfxGraph(plane, graph, canvas, CanvasTargets::EveryObjectAsAfterimage);
         }
         if (any.implicit) {
             if (printoutQ)
-                printCfnGraph(plane, graph, canvas, true, true);
+                printCfnGraph(plane, graph, canvas, CanvasTargets::EveryObjectAsAfterimage);
             else
-                DrawCfnGraph(plane, canvas, true, true);
+                DrawCfnGraph(plane, canvas, CanvasTargets::EveryObjectAsAfterimage);
         }
     }
     saved.restore(plane);
@@ -263,10 +263,10 @@ void ToAImage(ScaleT& plane) {
         QPicture discarded;
         QPainter graph(&discarded);
         Segments().SetPvalue(Doc().PntValue);
-        Segments().ShowAll(plane, graph, afterimage, true, true);
-        DrawYfxGraph(plane, graph, afterimage, true, true);
-        DrawPntGraph(plane, graph, afterimage, Doc().PntValue, true, true);
-        DrawLocusEquation(plane, graph, afterimage, true, true);
+        Segments().ShowAll(plane, graph, afterimage, CanvasTargets::EveryObjectAsAfterimage);
+        DrawYfxGraph(plane, graph, afterimage, CanvasTargets::EveryObjectAsAfterimage);
+        DrawPntGraph(plane, graph, afterimage, Doc().PntValue, CanvasTargets::EveryObjectAsAfterimage);
+        DrawLocusEquation(plane, graph, afterimage, CanvasTargets::EveryObjectAsAfterimage);
     }
     {
         QPainter layer(&plane.Layer(1));

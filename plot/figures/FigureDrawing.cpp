@@ -277,8 +277,9 @@ void TSegments::Show(ScaleT& plane, QPainter& canvas, int ItemNo, bool NowOn, bo
                        label.x());
 }
 
-void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AImageOn,
-                        bool AimageOnly) {
+void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
     TColorSet& colours = TheDocument().CurrentColorSet;
     colours.SColor.fill(kWhite);
     colours.sDColor.fill(kWhite);

@@ -4,6 +4,7 @@
 // current point values, drawing it on the graph and afterimage canvases, and
 // hit-testing it for the graph window.  One instance, Segments().
 
+#include "plot/pipeline/CanvasTargets.h"
 #include "document/ColorSet.h"
 #include "document/FileMessages.h"
 #include "document/Segments.h"
@@ -55,7 +56,7 @@ public:
                         TDrawPointsE& pntposE, Extended& rr) const;
     void Show(ScaleT& plane, QPainter& canvas, int ItemNo, bool NowOn, bool PaintQ, bool XorON, bool AImageOn,
               bool draggableview);
-    void ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AImageOn, bool AimageOnly);
+    void ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, CanvasTargets targets);
     void BShowAll(ScaleT& plane, QPainter& afterimage);
     void SetPvalue(const TPntValue& Pv) { SPvalue = Pv; }
     // Samples Bézier pieces (cubic at most) through world control points into view points, 60 per piece.

@@ -101,7 +101,9 @@ void DrawSequenceMarks(const Tlocus& locus, const TPointFunction& point, QPainte
 
 } // namespace
 
-void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AImageOn, bool AimageOnly) {
+void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
     TColorSet& current = TheDocument().CurrentColorSet;
     current.PColor.fill(kWhiteBgr);
     current.PDcolor.fill(kWhiteBgr);

@@ -252,7 +252,9 @@ void DrawYfxRow(ScaleT& plane, const TAValue& row, const TAContinue& marks, QPai
     }
 }
 
-void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AimageOnly, bool AImageOn) {
+void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
     Document& document = TheDocument();
     const int factor = Plot().ResolutionFactor;
     const double scale = Screen().DrawingScale();

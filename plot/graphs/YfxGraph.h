@@ -3,6 +3,7 @@
 // the ends of their domain, and drawn as polylines broken where the row
 // evaluator marked jumps or where the slope test finds a pole.
 
+#include "plot/pipeline/CanvasTargets.h"
 #include "engine/compiler/Expression.h"
 #include "engine/values/Row.h"
 
@@ -22,6 +23,6 @@ void YfxHosei(ScaleT& plane, const TVeltarfunction& func, TAValue& row);
 void DrawYfxRow(ScaleT& plane, const TAValue& row, const TAContinue& marks, QPainter& graph,
                 QPainter& afterimage, bool aiOn, bool aiOnly, int pixelWidth);
 // Draws all visible graphs; with AimageOnly only onto the afterimage canvas.
-void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, bool AimageOnly, bool AImageOn);
+void DrawYfxGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, CanvasTargets targets);
 
 } // namespace veltar

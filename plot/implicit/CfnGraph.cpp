@@ -205,7 +205,9 @@ bool DrawCfnGraphsubPlus(ScaleT& plane, const CfnCanvas& canvas, Tcfnimage* subc
     return true;
 }
 
-void DrawCfnGraph(ScaleT& plane, QPainter& Acanvas, bool AimageOnly, bool AImageOn) {
+void DrawCfnGraph(ScaleT& plane, QPainter& Acanvas, CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
     Document& document = TheDocument();
     for (int i = 1; i <= kCfnCount; ++i) {
         const TEquationFunction& e = Doc().Cfn[i];
@@ -227,7 +229,9 @@ void DrawCfnGraph(ScaleT& plane, QPainter& Acanvas, bool AimageOnly, bool AImage
     }
 }
 
-void printCfnGraph(ScaleT& plane, QPainter& GCanvas, QPainter& Acanvas, bool AimageOnly, bool AImageOn) {
+void printCfnGraph(ScaleT& plane, QPainter& GCanvas, QPainter& Acanvas, CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
     for (int i = 1; i <= kCfnCount; ++i) {
         const TEquationFunction& e = Doc().Cfn[i];
         if (!Drawable(e)) continue;

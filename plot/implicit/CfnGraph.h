@@ -7,6 +7,7 @@
 // of the pixel rows; curves are traced by marching squares and regions
 // hatched from a bit-plane per relation.
 
+#include "plot/pipeline/CanvasTargets.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "plot/implicit/CfnCanvas.h"
 #include "plot/implicit/CfnImage.h"
@@ -22,9 +23,9 @@ struct TPlotPixels;
 
 // Layers: recomputes every drawable C i whose CfnRedraw flag is set, then
 // ANDs each drawable layer onto layer 2 (filled by the caller).
-void DrawCfnGraph(ScaleT& plane, QPainter& Acanvas, bool AimageOnly, bool AImageOn);
+void DrawCfnGraph(ScaleT& plane, QPainter& Acanvas, CanvasTargets targets);
 // Export and printing: every drawable C i straight onto the canvases (no layers, no grids).
-void printCfnGraph(ScaleT& plane, QPainter& GCanvas, QPainter& Acanvas, bool AimageOnly, bool AImageOn);
+void printCfnGraph(ScaleT& plane, QPainter& GCanvas, QPainter& Acanvas, CanvasTargets targets);
 
 // One implicit function (all its relations, the region fill and, for a
 // system with BdrNo >= 3, the boundaries on top); subcfnimage may be null.

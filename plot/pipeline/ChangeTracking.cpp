@@ -80,6 +80,40 @@ void MarkDependents(int code, ChangeTracking& t) {
 
 } // namespace
 
+void ChangeTracking::ParameterChanged(int slot) {
+    ObjectsChanged = true;
+    MarkChanged(TokenOfParamSlot(slot));
+}
+
+void ChangeTracking::DefinitionChanged(int code) {
+    ObjectsChanged = true;
+    MarkChanged(code);
+    if (code >= tk::C1 && code < tk::C1 + kCfnCount) CfnRedraw[code - tk::C1 + 1] = true;
+}
+
+void ChangeTracking::PointMoved(int slot) {
+    ObjectsChanged = true;
+    PointsOnlyChanged = true;
+    MarkChanged(TokenOfPointNumber(slot));
+}
+
+void ChangeTracking::PresentationChangedNow() {
+    PresentationChanged = true;
+    ObjectsChanged = true;
+    ScaleStyleChanged = true;
+    MarkAreaChanged();
+}
+
+void ChangeTracking::EverythingChanged() {
+    ObjectsChanged = true;
+    ScaleStyleChanged = true;
+    VisibilityChanged = true;
+    AfterimagesChanged = true;
+    MarkAreaChanged();
+    MarkChangedRange(0, kChangedNameCodes - 1);
+    CfnRedraw.fill(true);
+}
+
 void ChangeTracking::MarkChanged(std::u16string_view codes) {
     for (char16_t c : codes) MarkChanged(int(c));
 }

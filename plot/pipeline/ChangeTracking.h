@@ -24,6 +24,23 @@ struct ChangeTracking {
     std::array<bool, 10> CfnRedraw{}; // 1..9
     std::array<bool, 10> CfnDrawn{};  // 1..9
 
+    // What callers name when they change something; each sets the flags and
+    // the changed names the next drawing needs to follow it.
+    // A parameter's value changed (slots 1..14).
+    void ParameterChanged(int slot);
+    // The definition or the properties of an object changed, named by its
+    // token code (a graph, an implicit function, a point, a user function, a
+    // parameter defined by an expression).
+    void DefinitionChanged(int code);
+    // Points moved by dragging (their definitions are unchanged); slots 1..22.
+    void PointMoved(int slot);
+    // Objects were shown or hidden.
+    void VisibilityChangedNow() { VisibilityChanged = true; }
+    // The marks, hatches, fonts or scale of the presentation changed.
+    void PresentationChangedNow();
+    // A new, opened or restored document: everything is computed again.
+    void EverythingChanged();
+
     void MarkChanged(std::u16string_view codes);
     void MarkChanged(int code);
     void MarkChangedRange(int first, int last);

@@ -14,6 +14,8 @@
 #include "plot/graphs/YfxGraph.h"
 #include "plot/implicit/CfnGraph.h"
 #include "plot/labels/IntervalOverlay.h"
+#include "plot/pipeline/DrawingStages.h"
+#include "plot/pipeline/PlaneHost.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/points/PointGraph.h"
 #include "plot/points/PointValues.h"
@@ -42,10 +44,6 @@ bool CfnOn() {
     return false;
 }
 
-void CallIf(const std::function<void(ScaleT&)>& hook, ScaleT& plane) {
-    if (hook) hook(plane);
-}
-
 } // namespace
 
 void CombineAnd(QImage& target, const QImage& source) {
@@ -64,39 +62,6 @@ void CombineAnd(QImage& target, const QImage& source) {
 
 ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), plane(TheDocument().plane) {
     x.onMappingChanged = [this] { changes.MarkAreaChanged(); };
-    // The steps of the pipeline that the plane draws itself.
-    hooks.drawAxes = SetAxes;
-    hooks.evaluateIntervalEnds = [](ScaleT&) { EvaluateIntervalEnds(); };
-    hooks.drawIntervalLines = [](ScaleT& plane, QPainter& layer) { SetVIline(plane, layer, true); };
-    hooks.computeLoci = getLocusValue;
-    hooks.computeParametersAndPoints = GetPrmPntValue;
-    hooks.drawFigures = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
-        Segments().SetPvalue(Doc().PntValue);
-        Segments().ShowAll(plane, graph, afterimage, false, false);
-    };
-    hooks.drawPoints = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
-        DrawPntGraph(plane, graph, afterimage, Doc().PntValue, false, false);
-    };
-    hooks.drawPointMarksOnTop = DrawPntGraph2;
-    hooks.refreshPointAfterimageFlags = [](ScaleT&) { RefreshPointAfterimageFlags(); };
-    hooks.recordAfterimage = SetBpntValue;
-    hooks.replayAfterimages = [](ScaleT& plane, QPainter& canvas) { DrawBPnt(plane, canvas, false); };
-    hooks.afterimagesEmpty = [](const ScaleT&) { return Bpnt().empty(); };
-    hooks.drawLoci = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
-        DrawLocus(plane, graph, afterimage, plane.PreviousPointValues, Doc().PntValue);
-    };
-    hooks.drawLocusEquations = [](ScaleT& plane, QPainter& graph, QPainter& afterimage) {
-        DrawLocusEquation(plane, graph, afterimage, false, false);
-    };
-    pushAreaHistory = [](const ScaleT&) { PushArea(false); };
-    hooks.drawImplicitFunctions = [](ScaleT& plane, QPainter& afterimage) {
-        DrawCfnGraph(plane, afterimage, false, false);
-    };
-    hooks.drawImplicitFunctionsOnto = [](ScaleT& plane, QPainter& canvas) {
-        QPicture unused;
-        QPainter afterimage(&unused);
-        printCfnGraph(plane, canvas, afterimage, false, false);
-    };
     x.SetRatio();
     y.SetRatio();
     SetXvalue();
@@ -174,8 +139,7 @@ bool ScaleT::SetArea(Extended lx, Extended ly, Extended hx, Extended hy, bool dr
 }
 
 bool ScaleT::SetAreaplus(Extended lx, Extended ly, Extended hx, Extended hy, bool draw) {
-    const bool dragging = hooks.dragging && hooks.dragging();
-    if (pushAreaHistory && !dragging) pushAreaHistory(*this);
+    if (!Host().dragging()) PushArea(false);
     return SetArea(lx, ly, hx, hy, draw);
 }
 
@@ -244,26 +208,25 @@ void ScaleT::combineOnto(int target, const QImage& source) {
 void ScaleT::SetScales() {
     SetAimage();
     SetFGraph();
-    if (hooks.drawIntervalLines) {
+    {
         QPainter p(&GraphLayers[0]);
-        hooks.drawIntervalLines(*this, p);
+        SetVIline(*this, p, true);
     }
-    if ((changes.ObjectsChanged || changes.PresentationChanged) && hooks.refreshPanels)
-        hooks.refreshPanels(*this);
+    const bool objectsChanged = changes.ObjectsChanged || changes.PresentationChanged;
     changes.ClearChanges();
-    if (hooks.drawBackground) {
+    {
         QPainter p(&GraphLayers[0]);
-        hooks.drawBackground(*this, p);
+        Host().drawOverlays(*this, p);
     }
-    CallIf(hooks.takeMovieFrame, *this);
+    Host().drawingFinished(*this, objectsChanged);
 }
 
 void ScaleT::SetAimage() {
     const DocumentOptions& options = TheDocument().options;
-    const bool dragging = hooks.dragging && hooks.dragging();
+    const bool dragging = Host().dragging();
     if ((changes.ObjectsChanged || changes.AreaChanged) && options.CanAImg &&
         !(options.AimgOnMouseup && dragging)) {
-        CallIf(hooks.recordAfterimage, *this);
+        SetBpntValue(*this);
         playOnto(1, AfterimageMeta);
     }
     if (changes.AreaChanged || changes.VisibilityChanged || changes.AfterimagesChanged) {
@@ -274,10 +237,9 @@ void ScaleT::SetAimage() {
         QPainter p(&GraphLayers[1]);
         p.setClipRect(0, 0, x.VHigh + 1, y.VHigh + 1);
         SetMaskMode(p);
-        if (hooks.replayAfterimages) hooks.replayAfterimages(*this, p);
+        DrawBPnt(*this, p, false);
     }
-    const bool noAfterimages = !hooks.afterimagesEmpty || hooks.afterimagesEmpty(*this);
-    if (noAfterimages)
+    if (Bpnt().empty())
         fillLayer(0);
     else
         GraphLayers[0] = GraphLayers[1].copy();
@@ -286,7 +248,7 @@ void ScaleT::SetAimage() {
         AxesImage = QImage(GraphLayers[0].size(), QImage::Format_RGB32);
         AxesImage.fill(ColourOf(kBackgroundColour));
         QPainter p(&AxesImage);
-        if (hooks.drawAxes) hooks.drawAxes(*this, p);
+        if (drawsAxes) SetAxes(*this, p);
     }
     combineOnto(0, AxesImage);
 }
@@ -294,32 +256,31 @@ void ScaleT::SetAimage() {
 void ScaleT::SetFGraph() {
     DrawGraph(false);
     if (CfnOn()) combineOnto(0, 2);
-    if (hooks.drawPointMarksOnTop) {
-        QPainter p(&GraphLayers[0]);
-        hooks.drawPointMarksOnTop(*this, p);
-    }
+    QPainter p(&GraphLayers[0]);
+    DrawPntGraph2(*this, p);
 }
 
 void ScaleT::DrawGraph(bool AimageOnly) {
-    const bool scripted = hooks.scriptRunning && hooks.scriptRunning();
+    PlaneHost& host = Host();
+    const bool scripted = host.scriptRunning();
     if (drawing_ && !scripted) return;
     const bool outer = !drawing_;
     drawing_ = true;
     ++drawCount_;
-    CallIf(hooks.readParameters, *this);
-    if (!scripted && !(hooks.loadingFile && hooks.loadingFile())) CallIf(hooks.runTriggeredScripts, *this);
+    host.readParameters(*this);
+    if (!scripted && !host.loadingFile()) host.runTriggeredScripts(*this);
     changes.CfnRedraw.fill(false);
     if (changes.ObjectsChanged) {
         changes.ExpandChanges();
         // Parameters defined by expressions are computed anew, at most once, when next read.
         for (int slot = 1; slot <= kLastPrm; ++slot) Doc().Prm(slot).Calced = !Doc().Prm(slot).Defmode;
         PreviousPointValues = Doc().PntValue;
-        CallIf(hooks.computeParametersAndPoints, *this);
+        GetPrmPntValue(*this);
         TakeAfterimageBase();
     } else if (changes.VisibilityChanged) {
-        CallIf(hooks.refreshPointAfterimageFlags, *this);
+        RefreshPointAfterimageFlags();
     }
-    CallIf(hooks.evaluateIntervalEnds, *this);
+    EvaluateIntervalEnds();
 
     AfterimageMeta = QPicture();
     // The afterimage picture stays open through the implicit functions (a
@@ -333,14 +294,9 @@ void ScaleT::DrawGraph(bool AimageOnly) {
         QPainter graph(&GraphLayers[0]);
         graph.setClipRect(0, 0, x.VHigh + 1, y.VHigh + 1);
         SetMaskMode(graph);
-        if (hooks.drawFigures) hooks.drawFigures(*this, graph, afterimage);
-        if (hooks.drawLoci) hooks.drawLoci(*this, graph, afterimage);
-        if (changes.ObjectsChanged || changes.AreaChanged) GetYfxvalue(*this);
-        if ((changes.ObjectsChanged || changes.AreaChanged || changes.VisibilityChanged) && hooks.computeLoci)
-            hooks.computeLoci(*this, changes.AreaChanged && !changes.ObjectsChanged);
-        if (hooks.drawLocusEquations) hooks.drawLocusEquations(*this, graph, afterimage);
-        DrawYfxGraph(*this, graph, afterimage, AimageOnly, false);
-        if (hooks.drawPoints) hooks.drawPoints(*this, graph, afterimage);
+        DrawObjectStages(*this, graph, afterimage, DrawingPass::Screen,
+                         AimageOnly ? CanvasTargets::FlaggedAfterimagesOnly
+                                    : CanvasTargets::GraphAndFlaggedAfterimages);
     }
     bool anyRedraw = false;
     for (int c = 1; c <= kCfnCount; ++c) {
@@ -354,12 +310,12 @@ void ScaleT::DrawGraph(bool AimageOnly) {
         }
         anyRedraw = anyRedraw || changes.CfnRedraw[c];
     }
-    if ((changes.AreaChanged || anyRedraw || changes.VisibilityChanged) && hooks.drawImplicitFunctions) {
+    if (changes.AreaChanged || anyRedraw || changes.VisibilityChanged) {
         fillLayer(2);
-        hooks.drawImplicitFunctions(*this, afterimage);
+        DrawCfnGraph(*this, afterimage, CanvasTargets::GraphAndFlaggedAfterimages);
     }
     afterimage.end();
-    CallIf(hooks.clearParameterMarks, *this);
+    host.clearParameterMarks(*this);
     if (outer) drawing_ = false;
 }
 

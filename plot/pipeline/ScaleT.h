@@ -13,7 +13,6 @@
 #include "plot/graphs/Locus.h"
 #include "plot/implicit/CfnImage.h"
 #include "plot/pipeline/ChangeTracking.h"
-#include "plot/pipeline/PipelineHooks.h"
 
 #include <QImage>
 #include <QPicture>
@@ -40,7 +39,8 @@ public:
     std::uint8_t AxisStyle = 0;
 
     ChangeTracking changes;
-    PipelineHooks hooks;
+    // Tests of single object kinds draw on a blank plane without the axes.
+    bool drawsAxes = true;
 
     // Layers 0 (the composed picture) and 1 (afterimages) always exist;
     // the others are made on first use through Layer(), so that a drawing
@@ -70,9 +70,9 @@ public:
     // Both ranges; Low < High is required (false otherwise, nothing changes).
     // With draw, a full redraw follows.
     bool SetArea(Extended lx, Extended ly, Extended hx, Extended hy, bool draw);
-    // The area history hook runs first (the undo issue binds it).
+    // The same after recording the current area in the area history (not
+    // while a drag is in progress).
     bool SetAreaplus(Extended lx, Extended ly, Extended hx, Extended hy, bool draw);
-    std::function<void(const ScaleT&)> pushAreaHistory;
     void AreaSquare(Extended k);
     void zoomX(Extended kx, Extended ky, Extended px, Extended py);
     bool isSquare() const { return x.ratio() == y.ratio(); }
@@ -81,10 +81,15 @@ public:
     // Drawing-area size in pixels; recreates the layers and marks everything changed.
     void SetViewSize(int width, int height);
 
-    // The full redraw and its stages.
+    // The full redraw: the afterimage layer and the axes (SetAimage), the
+    // objects (SetFGraph → DrawGraph), the interval lines, the host's
+    // overlays; then the changes are cleared and the host is told.
     void SetScales();
     void SetAimage();
     void SetFGraph();
+    // Computes what changed (parameters, points, loci, graph rows) and draws
+    // the objects onto layer 0 and the afterimage picture, the implicit
+    // functions onto their layers.
     void DrawGraph(bool AimageOnly);
 
     bool AxisOn() const;

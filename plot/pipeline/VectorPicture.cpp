@@ -1,10 +1,14 @@
 #include "plot/pipeline/VectorPicture.h"
 
 #include "plot/afterimages/Afterimages.h"
+#include "plot/axes/Axes.h"
 #include "plot/axes/AxisColours.h"
-#include "plot/graphs/YfxGraph.h"
+#include "plot/implicit/CfnGraph.h"
+#include "plot/pipeline/DrawingStages.h"
+#include "plot/pipeline/PlaneHost.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
+#include "plot/points/PointGraph.h"
 #include "plot/raster/LinePrimitives.h"
 
 #include <QPainter>
@@ -26,10 +30,6 @@ public:
     }
 };
 
-template <typename Hook, typename... Args> void Run(const Hook& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-}
-
 } // namespace
 
 QSize VectorPictureSize(const ScaleT& plane, int resolutionFactor) {
@@ -45,20 +45,19 @@ void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor) {
     canvas.setClipRect(0, 0, size.width(), size.height());
     SetMaskMode(canvas);
     plane.changes.MarkAreaChanged();
+    // Every vector picture the program writes begins with a white "OK" at
+    // (10, 10): invisible on the white page, it is the picture's first text
+    // record, so a picture is never empty of records and its files, pasted
+    // into other programs, keep the same record sequence as before.
     canvas.setPen(Qt::white);
     canvas.drawText(10, 10, QStringLiteral("OK"));
-    PipelineHooks& h = plane.hooks;
     DrawBPnt(plane, canvas, true);
-    Run(h.drawAxes, plane, canvas);
-    Run(h.drawFigures, plane, canvas, afterimage);
-    Run(h.drawLoci, plane, canvas, afterimage);
-    Run(h.drawLocusEquations, plane, canvas, afterimage);
-    DrawYfxGraph(plane, canvas, afterimage, false, false);
-    Run(h.drawPoints, plane, canvas, afterimage);
-    Run(h.drawImplicitFunctionsOnto, plane, canvas);
-    Run(h.drawPointMarksOnTop, plane, canvas);
+    if (plane.drawsAxes) SetAxes(plane, canvas);
+    DrawObjectStages(plane, canvas, afterimage, DrawingPass::Picture);
+    printCfnGraph(plane, canvas, afterimage, CanvasTargets::GraphAndFlaggedAfterimages);
+    DrawPntGraph2(plane, canvas);
     canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    Run(h.drawBackground, plane, canvas);
+    Host().drawOverlays(plane, canvas);
     canvas.setBrush(Qt::NoBrush);
     plane.changes.ClearChanges();
 }

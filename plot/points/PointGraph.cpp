@@ -166,7 +166,9 @@ bool Finite(QPointF p) {
 } // namespace
 
 void DrawPntGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& values,
-                  bool AImageOn, bool AimageOnly) {
+                  CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
     for (int slot = 1; slot <= kPntCount; ++slot) {
         const TPointValue& v = values[slot];
         const TPointFunction& p = Doc().Pnt[slot];

@@ -3,6 +3,7 @@
 // strips with their interiors, the draggable highlight, the afterimage copies
 // in lightened colours, and the captions.
 
+#include "plot/pipeline/CanvasTargets.h"
 #include "document/ColorSet.h"
 
 #include <QPainter>
@@ -16,7 +17,7 @@ class ScaleT;
 // with AImageOn, on the afterimage canvas in colours lightened by
 // AfterImageColorNo / 4.
 void DrawPntGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& values,
-                  bool AImageOn, bool AimageOnly);
+                  CanvasTargets targets);
 // A point mark: a circle of `radius` around `at`, filled with the colour or
 // hollow (white inside); the highlighted form adds a light ring.  Nothing
 // in white.

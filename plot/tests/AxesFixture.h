@@ -25,7 +25,7 @@ protected:
     static ScaleT& DefaultPlane() { return Plane(400, 400, -5, 5, -5, 5); }
 
     static const QImage& Render(ScaleT& plane) {
-        plane.hooks.drawAxes = SetAxes;
+        plane.drawsAxes = true;
         plane.changes.ScaleStyleChanged = true;
         plane.SetScales();
         return plane.GraphLayers[0];

@@ -5,6 +5,7 @@
 
 #include "plot/figures/FigureList.h"
 #include "plot/figures/FigureVertexLetters.h"
+#include "plot/points/PointValues.h"
 
 namespace veltar::testing {
 namespace {
@@ -33,7 +34,7 @@ protected:
     static void Compute() {
         ScaleT& plane = GraphScale();
         plane.changes.ObjectsChanged = true;
-        plane.hooks.computeParametersAndPoints(plane);
+        GetPrmPntValue(plane);
         Segments().SetPvalue(Doc().PntValue);
     }
     static int Add(int type, const std::vector<int>& vertices, std::int32_t interior = kWhite) {

@@ -24,8 +24,6 @@ protected:
         IntervalHost().toolDown = [] { return true; };
         IntervalHost().showIvalue = [this] { ++refreshes_; };
         ScaleT& plane = Plane(401, 401, -5, 5, -5, 5);
-        plane.hooks.evaluateIntervalEnds = [](ScaleT&) { EvaluateIntervalEnds(); };
-        plane.hooks.drawIntervalLines = [](ScaleT& s, QPainter& p) { SetVIline(s, p, true); };
         Graph(1, u"x");
         SetEnds(u"-1", u"2");
         Doc().Interval.DFuncno = 1;

@@ -26,7 +26,7 @@ protected:
         TheDocument().options.AreaRectify = false;
         ResetGraphScale();
         // Curves and areas are tested on a blank plane; the axes have tests of their own.
-        GraphScale().hooks.drawAxes = nullptr;
+        GraphScale().drawsAxes = false;
     }
 
     // A plane of width x height pixels showing [xl, xh] x [yl, yh].

@@ -191,12 +191,9 @@ TEST_F(PointTest, HorizontalLineAndStrip) {
 TEST_F(PointTest, HollowPointStaysWhiteOverARegion) {
     ScaleT& plane = Plane(200, 200, -2, 2, -2, 2);
     TEquationFunction& c = Doc().Cfn[1];
-    c.equation.TextType = u"x<0";
+    c.equation.TextType = u"x<1";
+    c.Colorno = 0;
     ASSERT_TRUE(CompileEquation(c, true).ok);
-    plane.hooks.drawImplicitFunctions = [](ScaleT& p, QPainter&) {
-        QPainter layer(&p.GraphLayers[2]);
-        for (int x = 0; x <= 200; x += 2) layer.fillRect(x, 0, 1, 201, Qt::black);
-    };
     Point(kP, 1, u"(0,0)");
     Doc().Pnt[kP].PStyle = 1;
     Doc().Pnt[kP].PWidth = 4;
@@ -204,7 +201,9 @@ TEST_F(PointTest, HollowPointStaysWhiteOverARegion) {
     const QImage image = Draw(plane);
     EXPECT_EQ(image.pixel(100, 100), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(101, 100), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(100, 30), qRgb(0, 0, 0)) << "the hatch is there away from the point";
+    bool hatched = false;
+    for (int x = 92; x <= 108; ++x) hatched = hatched || image.pixel(x, 30) == qRgb(0, 0, 0);
+    EXPECT_TRUE(hatched) << "the hatch is there away from the point";
 }
 
 TEST_F(PointTest, HugeCircleDrawsItsVisibleArc) {

@@ -2,6 +2,7 @@
 // drawing area that follows the window's size within its limits.
 #include "ui/GraphAreaForm.h"
 #include "plot/tests/PlotFixture.h"
+#include "ui/controller/DocumentController.h"
 #include "ui/tests/QtPrinting.h"
 
 #include <QImage>
@@ -15,10 +16,13 @@
 namespace veltar {
 namespace {
 
-class GraphAreaForm : public testing::PlotTest {};
+class GraphAreaForm : public testing::PlotTest {
+protected:
+    DocumentController controller;
+};
 
 TEST_F(GraphAreaForm, CaptionFollowsTheProjectPath) {
-    TGraphAreaForm form;
+    TGraphAreaForm form(controller);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("VELTAR"));
     form.setcaption(QStringLiteral("/home/sensei/二次関数"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("VELTAR - /home/sensei/二次関数"));
@@ -28,9 +32,10 @@ TEST_F(GraphAreaForm, CaptionFollowsTheProjectPath) {
 
 TEST_F(GraphAreaForm, PaintBoxShowsLayerZeroPixelForPixel) {
     Graph(1, u"x^2/4");
-    TGraphAreaForm form;
+    TGraphAreaForm form(controller);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    controller.redrawNow();
     const QImage& layer = GraphScale().GraphLayers[0];
     ASSERT_EQ(form.centralWidget(), form.paintBox());
     ASSERT_EQ(form.paintBox()->size(), layer.size());
@@ -48,11 +53,14 @@ void PrintTo(const ResizeRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-class GraphAreaResize : public testing::PlotTest, public ::testing::WithParamInterface<ResizeRow> {};
+class GraphAreaResize : public testing::PlotTest, public ::testing::WithParamInterface<ResizeRow> {
+protected:
+    DocumentController controller;
+};
 
 // The scale (world units a pixel) and the centre of each axis stay.
 TEST_P(GraphAreaResize, DrawingAreaFollowsTheWindowWithinTheLimits) {
-    TGraphAreaForm form;
+    TGraphAreaForm form(controller);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ScaleT& plane = GraphScale();

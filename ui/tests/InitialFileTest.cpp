@@ -2,6 +2,7 @@
 #include "ui/InitialFile.h"
 #include "plot/tests/PlotFixture.h"
 #include "ui/GraphAreaForm.h"
+#include "ui/controller/DocumentController.h"
 #include "ui/tests/GraphProject.h"
 #include "ui/tests/QtPrinting.h"
 
@@ -40,6 +41,7 @@ protected:
         Show(form);
         DrawInitialFile(form, arguments);
         QCoreApplication::processEvents();
+        form.controller().redrawNow();
     }
     static void Show(TGraphAreaForm& form) {
         form.show();
@@ -47,11 +49,12 @@ protected:
     }
 
     QTemporaryDir folder_;
+    DocumentController controller;
 };
 
 TEST_F(InitialFile, ArgumentsAreJoinedIntoOnePathAndTheStoredAreaIsShown) {
     TheDocument().options.AreaSizeByFile = true;
-    TGraphAreaForm form;
+    TGraphAreaForm form(controller);
     Open(form, {folder_.filePath(QStringLiteral("my")), QStringLiteral("drawing.vlt")});
     EXPECT_EQ(form.windowTitle(), QStringLiteral("VELTAR - ") + ProjectPath());
     const ScaleT& plane = GraphScale();
@@ -71,7 +74,7 @@ TEST_F(InitialFile, ArgumentsAreJoinedIntoOnePathAndTheStoredAreaIsShown) {
 // Without AreaSizeByFile the stored area is scaled to the room the screen
 // leaves, keeping its proportions.
 TEST_F(InitialFile, StoredAreaIsFittedToTheScreen) {
-    TGraphAreaForm form;
+    TGraphAreaForm form(controller);
     Open(form, {ProjectPath() + QStringLiteral(".vlt")});
     const ScaleT& plane = GraphScale();
     const QSize screen = form.screen()->availableGeometry().size();
@@ -85,7 +88,7 @@ TEST_F(InitialFile, StoredAreaIsFittedToTheScreen) {
 }
 
 TEST_F(InitialFile, MissingProjectIsReportedAndTheWindowStaysNew) {
-    TGraphAreaForm form;
+    TGraphAreaForm form(controller);
     Show(form);
     QString caption, text;
     QTimer::singleShot(0, [&] {
