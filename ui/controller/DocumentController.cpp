@@ -185,6 +185,12 @@ QString DocumentController::projectName() const {
     return path.isEmpty() ? QString() : QFileInfo(path).fileName();
 }
 
+void DocumentController::setMouseMode(MouseMode mode) {
+    if (mode == mouseMode_) return;
+    mouseMode_ = mode;
+    emit mouseModeChanged(mode);
+}
+
 void DocumentController::requestRedraw() {
     if (!redrawTimer_.isActive()) redrawTimer_.start();
 }

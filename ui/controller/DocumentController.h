@@ -25,6 +25,7 @@
 #include "document/TstringData.h"
 #include "engine/values/Extended.h"
 #include "ui/controller/Changes.h"
+#include "ui/controller/MouseMode.h"
 
 #include <QObject>
 #include <QPainter>
@@ -129,6 +130,10 @@ public:
     bool redrawPending() const { return redrawTimer_.isActive(); }
     int drawCount() const;
 
+    // --- the graph window's mouse mode, which other windows follow ---
+    MouseMode mouseMode() const { return mouseMode_; }
+    void setMouseMode(MouseMode mode);
+
     // --- what only the windows and the script runtime know ---
     struct Participants {
         // The data panel: parameter values typed but not yet applied.
@@ -174,6 +179,7 @@ signals:
     void historiesChanged();
     // The modified mark changed (the caption shows it).
     void modifiedChanged(bool modified);
+    void mouseModeChanged(veltar::MouseMode mode);
     // An area undo step changed the size of the drawing area: the graph
     // window fits itself to plane()'s new size.
     void areaSizeRestored();
@@ -188,6 +194,7 @@ private:
     std::unique_ptr<ControllerHost> host_;
     Participants participants_;
     QTimer redrawTimer_;
+    MouseMode mouseMode_ = MouseMode::Normal;
     int gestureDepth_ = 0;
     bool gestureCommitted_ = false;
     bool loading_ = false;
