@@ -1,6 +1,7 @@
 #include "app/WindowStart.h"
 
 #include "document/Document.h"
+#include "plot/formula/FormulaLabelHook.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
@@ -39,6 +40,7 @@ int RunGraphWindow(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFontSubstitutes();
+    InstallFormulaDisplay();
     ResetDocument();
     TGraphAreaForm graphArea;
     graphArea.show();
