@@ -98,12 +98,13 @@ FormulaNode FormulaTypesetter::row(const std::vector<FormulaTerm>& parts, int s,
 }
 
 // Plain text carries the extents of digits and descenders, so that pieces of
-// a row share their proportions; Japanese words take their own ink.
+// a row share their proportions; Japanese words (always regular) take their
+// own ink.
 FormulaNode FormulaTypesetter::text(const FormulaTerm& term, int s) {
     const bool japanese = term.style == TextStyle::Japanese;
     const int cell = japanese ? Px(0.9 * s) : s;
     const FormulaFonts::Face& face = fonts_.face(japanese ? kFormulaJapaneseFamily : kSerifFamily, cell,
-                                                 term.style == TextStyle::Italic, bold_);
+                                                 term.style == TextStyle::Italic, bold_ && !japanese);
     const int gap = term.style == TextStyle::Operator ? Px(s / 10.0) : 0;
     // Italic letters lean over their advance; a little room keeps ")" clear of them.
     const int lean = term.style == TextStyle::Italic ? Px(s / 30.0) : 0;
@@ -162,14 +163,16 @@ FormulaNode FormulaTypesetter::script(const FormulaTerm& term, int s, int fracti
         const double h = -base.above;
         const double rise =
             std::max(h - Ref().baseToCenter() * small, Ref().base * s - Ref().digitHeight() * small);
-        index.offset = QPoint(base.width + Px(s / 15.0), -Px(rise));
+        // Over an index the exponent stands right above it: x₁².
+        const bool stacked = base.kind == NodeKind::Subscript;
+        index.offset = QPoint(stacked ? base.children[1].offset.x() : base.width + Px(s / 15.0), -Px(rise));
     } else {
         index.offset = QPoint(base.width + Px(s / 30.0), Px(0.2 * s));
     }
     FormulaNode box;
     box.kind = raised ? NodeKind::Superscript : NodeKind::Subscript;
     box.size = s;
-    box.width = index.offset.x() + index.width + Px(s / 30.0);
+    box.width = std::max(base.width, index.offset.x() + index.width + Px(s / 30.0));
     box.above = base.above;
     box.below = base.below;
     Include(box, index);

@@ -128,6 +128,13 @@ TEST(FormulaLayout, ExponentOfAnExponentIsRaisedFurther) {
     EXPECT_EQ(y->origin.y(), 0);
     EXPECT_EQ(y->node->size, kSize);
 
+    // An exponent over an index stands right above it.
+    const FormulaLayout both = Layout(u"x_1^2");
+    const Placed power = *FirstOfKind(both.root, Kind::Superscript);
+    const Placed index = Child(Child(power, 0), 1);
+    EXPECT_EQ(Child(power, 1).left(), index.left());
+    EXPECT_LT(Child(power, 1).bottom(), index.top());
+
     const FormulaLayout chained = Layout(u"2^3^2");
     const Placed outer = *FirstOfKind(chained.root, Kind::Superscript);
     const Placed inner = Child(outer, 0);
@@ -349,6 +356,12 @@ TEST(FormulaLayout, WordsAndSignsReplaceTokenNames) {
     EXPECT_EQ(TextOf(*group.node), "A,B,C");
     EXPECT_NEAR(word.node->font.pixelSize() * 1.0, 0.9 * kSize * 0.9, 0.2 * kSize);
     EXPECT_TRUE(TextNode(Layout(u"x<=1").root, "<=") == std::nullopt);
+
+    // Bold applies to the text; the Japanese words stay regular.
+    const FormulaLayout bold = LayoutFormula(Tokens(u"Ccentr(A,B,C)+x"), kSize, true);
+    EXPECT_TRUE(TextNode(bold.root, "x")->node->font.bold());
+    EXPECT_TRUE(TextNode(bold.root, "x")->node->font.italic());
+    EXPECT_FALSE(TextNode(bold.root, "外心")->node->font.bold());
 }
 
 TEST(FormulaLayout, BinaryOperatorsAreSetOffByATenth) {
