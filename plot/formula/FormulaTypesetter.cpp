@@ -13,28 +13,23 @@ namespace {
 using Kind = FormulaTerm::Kind;
 using NodeKind = FormulaNode::Kind;
 
-int Px(double length) {
-    return RoundHalfUp(length);
-}
-
 const TFontRatio& Ref() {
     return FontRatios().RefRatio;
 }
 
-// Extends the extents of `box` by those of a child placed at its offset.
-void Include(FormulaNode& box, const FormulaNode& child) {
+} // namespace
+
+void IncludeExtents(FormulaNode& box, const FormulaNode& child) {
     box.above = std::min(box.above, child.offset.y() + child.above);
     box.below = std::max(box.below, child.offset.y() + child.below);
 }
 
-} // namespace
-
 int DigitAbove(int s) {
-    return -Px(Ref().digitHeight() * s);
+    return -RoundHalfUp(Ref().digitHeight() * s);
 }
 
 int DescentBelow(int s) {
-    return Px((Ref().Bottom - Ref().base) * s);
+    return RoundHalfUp((Ref().Bottom - Ref().base) * s);
 }
 
 FormulaNode FormulaTypesetter::layout(const FormulaTerm& term, int s, int fractionDepth) {
@@ -45,7 +40,7 @@ FormulaNode FormulaTypesetter::layout(const FormulaTerm& term, int s, int fracti
     case Kind::Comma:
         return text(term, s);
     case Kind::Space:
-        return blank(NodeKind::Space, Px(s / 5.0), s);
+        return blank(NodeKind::Space, RoundHalfUp(s / 5.0), s);
     case Kind::Group:
         return group(term, s, fractionDepth);
     case Kind::Bars:
@@ -67,7 +62,7 @@ FormulaNode FormulaTypesetter::layout(const FormulaTerm& term, int s, int fracti
     case Kind::Vector:
         return vector(term, s, fractionDepth);
     }
-    return blank(NodeKind::Row, Px(s / 4.0), s);
+    return blank(NodeKind::Row, RoundHalfUp(s / 4.0), s);
 }
 
 FormulaNode FormulaTypesetter::blank(FormulaNode::Kind kind, int width, int s) const {
@@ -82,7 +77,7 @@ FormulaNode FormulaTypesetter::blank(FormulaNode::Kind kind, int width, int s) c
 
 // Parts side by side on one baseline; an empty row is a small empty box.
 FormulaNode FormulaTypesetter::row(const std::vector<FormulaTerm>& parts, int s, int fractionDepth) {
-    if (parts.empty()) return blank(NodeKind::Row, Px(s / 4.0), s);
+    if (parts.empty()) return blank(NodeKind::Row, RoundHalfUp(s / 4.0), s);
     FormulaNode box;
     box.size = s;
     box.above = 0;
@@ -91,7 +86,7 @@ FormulaNode FormulaTypesetter::row(const std::vector<FormulaTerm>& parts, int s,
         FormulaNode child = layout(part, s, fractionDepth);
         child.offset.setX(box.width);
         box.width += child.width;
-        Include(box, child);
+        IncludeExtents(box, child);
         box.children.push_back(std::move(child));
     }
     return box;
@@ -102,18 +97,18 @@ FormulaNode FormulaTypesetter::row(const std::vector<FormulaTerm>& parts, int s,
 // own ink.
 FormulaNode FormulaTypesetter::text(const FormulaTerm& term, int s) {
     const bool japanese = term.style == TextStyle::Japanese;
-    const int cell = japanese ? Px(0.9 * s) : s;
+    const int cell = japanese ? RoundHalfUp(0.9 * s) : s;
     const FormulaFonts::Face& face = fonts_.face(japanese ? kFormulaJapaneseFamily : kSerifFamily, cell,
                                                  term.style == TextStyle::Italic, bold_ && !japanese);
-    const int gap = term.style == TextStyle::Operator ? Px(s / 10.0) : 0;
+    const int gap = term.style == TextStyle::Operator ? RoundHalfUp(s / 10.0) : 0;
     // Italic letters lean over their advance; a little room keeps ")" clear of them.
-    const int lean = term.style == TextStyle::Italic ? Px(s / 30.0) : 0;
-    const int trailing = term.kind == Kind::Comma ? Px(s / 5.0) : 0;
+    const int lean = term.style == TextStyle::Italic ? RoundHalfUp(s / 30.0) : 0;
+    const int trailing = term.kind == Kind::Comma ? RoundHalfUp(s / 5.0) : 0;
     FormulaNode node = blank(NodeKind::Text, 0, s);
     node.text = term.text;
     node.font = face.font;
     node.textOrigin = QPointF(gap, 0);
-    node.width = gap + Px(face.metrics.horizontalAdvance(term.text)) + gap + lean + trailing;
+    node.width = gap + RoundHalfUp(face.metrics.horizontalAdvance(term.text)) + gap + lean + trailing;
     if (japanese && !term.text.isEmpty()) {
         const QRectF ink = face.metrics.tightBoundingRect(term.text);
         node.above = std::min(node.above, int(std::floor(ink.top())));
@@ -125,14 +120,14 @@ FormulaNode FormulaTypesetter::text(const FormulaTerm& term, int s) {
 // Numerator and denominator a little smaller, centred on the wider of the two
 // over a bar 0.8·(base − Center)·s above the baseline.
 FormulaNode FormulaTypesetter::fraction(const FormulaTerm& term, int s, int fractionDepth) {
-    const int inner = std::max(1, Px((fractionDepth > 0 ? 0.92 : 0.96) * s));
+    const int inner = std::max(1, RoundHalfUp((fractionDepth > 0 ? 0.92 : 0.96) * s));
     FormulaNode numerator = layout(term.parts[0], inner, fractionDepth + 1);
     FormulaNode denominator = layout(term.parts[1], inner, fractionDepth + 1);
-    const int pad = Px(s / 10.0);
-    const int gap = std::max(1, Px(s / 15.0));
-    const int thickness = std::max(1, Px(s / 18.0));
+    const int pad = RoundHalfUp(s / 10.0);
+    const int gap = std::max(1, RoundHalfUp(s / 15.0));
+    const int thickness = std::max(1, RoundHalfUp(s / 18.0));
     const int wide = std::max(numerator.width, denominator.width);
-    const int barTop = -Px(0.8 * Ref().baseToCenter() * s) - thickness / 2;
+    const int barTop = -RoundHalfUp(0.8 * Ref().baseToCenter() * s) - thickness / 2;
 
     FormulaNode box;
     box.kind = NodeKind::Fraction;
@@ -143,8 +138,8 @@ FormulaNode FormulaTypesetter::fraction(const FormulaTerm& term, int s, int frac
         QPoint(pad + (wide - denominator.width) / 2, barTop + thickness + gap - denominator.above);
     box.above = barTop;
     box.below = barTop + thickness;
-    Include(box, numerator);
-    Include(box, denominator);
+    IncludeExtents(box, numerator);
+    IncludeExtents(box, denominator);
     const double barY = barTop + thickness / 2.0;
     box.strokes.push_back({QLineF(pad / 2.0, barY, box.width - pad / 2.0, barY), double(thickness)});
     box.children = {std::move(numerator), std::move(denominator)};
@@ -156,7 +151,7 @@ FormulaNode FormulaTypesetter::fraction(const FormulaTerm& term, int s, int frac
 // its base; the index at 0.64·s with its baseline 0.2·s lower.
 FormulaNode FormulaTypesetter::script(const FormulaTerm& term, int s, int fractionDepth) {
     const bool raised = term.kind == Kind::Superscript;
-    const int small = std::max(1, Px(0.64 * s));
+    const int small = std::max(1, RoundHalfUp(0.64 * s));
     FormulaNode base = layout(term.parts[0], s, fractionDepth);
     FormulaNode index = layout(term.parts[1], small, fractionDepth);
     if (raised) {
@@ -165,17 +160,18 @@ FormulaNode FormulaTypesetter::script(const FormulaTerm& term, int s, int fracti
             std::max(h - Ref().baseToCenter() * small, Ref().base * s - Ref().digitHeight() * small);
         // Over an index the exponent stands right above it: x₁².
         const bool stacked = base.kind == NodeKind::Subscript;
-        index.offset = QPoint(stacked ? base.children[1].offset.x() : base.width + Px(s / 15.0), -Px(rise));
+        index.offset = QPoint(stacked ? base.children[1].offset.x() : base.width + RoundHalfUp(s / 15.0),
+                              -RoundHalfUp(rise));
     } else {
-        index.offset = QPoint(base.width + Px(s / 30.0), Px(0.2 * s));
+        index.offset = QPoint(base.width + RoundHalfUp(s / 30.0), RoundHalfUp(0.2 * s));
     }
     FormulaNode box;
     box.kind = raised ? NodeKind::Superscript : NodeKind::Subscript;
     box.size = s;
-    box.width = std::max(base.width, index.offset.x() + index.width + Px(s / 30.0));
+    box.width = std::max(base.width, index.offset.x() + index.width + RoundHalfUp(s / 30.0));
     box.above = base.above;
     box.below = base.below;
-    Include(box, index);
+    IncludeExtents(box, index);
     box.children = {std::move(base), std::move(index)};
     return box;
 }

@@ -44,6 +44,9 @@ private:
     QRectF inkOf(QChar sign, int cellHeight);
 };
 
+// Widens the extents of `box` by those of `child` placed at its offset.
+void IncludeExtents(FormulaNode& box, const FormulaNode& child);
+
 // Extents of an empty piece and of plain text at font height s.
 int DigitAbove(int s);
 int DescentBelow(int s);

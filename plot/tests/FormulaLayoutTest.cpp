@@ -257,9 +257,7 @@ TEST(FormulaLayout, SumAndProductCarryTheirLimitsAroundTheSign) {
         EXPECT_NEAR(upper.centre(), sign.centre(), 1.0);
         EXPECT_EQ(lower.node->size, RoundHalfUp(0.64 * kSize));
         EXPECT_GE(body.left(), std::max({sign.right(), lower.right(), upper.right()}));
-        const int bodyHeight =
-            std::max(body.bottom(), -RoundHalfUp(0.0)) - std::min(body.top(), body.origin.y());
-        EXPECT_NEAR(sign.node->height(), row.heightFactor * bodyHeight, 2.0);
+        EXPECT_NEAR(sign.node->height(), row.heightFactor * body.node->height(), 2.0);
     }
     // A body of several factors is put in brackets.
     const FormulaLayout bracketed = Layout(u"Sum(k,1,n,2k+1)");
@@ -488,6 +486,30 @@ TEST(FormulaLayout, PaintedInkStaysInsideTheLaidOutBox) {
         EXPECT_FALSE(ink[0].isEmpty());
         EXPECT_NEAR(ink[1].width(), 2 * ink[0].width(), 4);
         EXPECT_NEAR(ink[1].height(), 2 * ink[0].height(), 4);
+    }
+}
+
+// Drawn into a rectangle: at its left, centred vertically, scaled down to
+// the rectangle's height when it is higher.
+TEST(FormulaLayout, DrawnIntoARectangleFitsIt) {
+    const FormulaLayout layout = Layout(u"Sum(k,1,n,1/k)");
+    for (const int height : {4 * layout.root.height(), layout.root.height() / 2}) {
+        SCOPED_TRACE(height);
+        QImage image(3 * layout.width(), 6 * layout.root.height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QRect rect(10, 2 * layout.root.height(), 2 * layout.width(), height);
+        {
+            QPainter painter(&image);
+            DrawFormula(painter, QRectF(rect), layout, Qt::black);
+        }
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(rect.adjusted(0, -1, 0, 1).contains(ink));
+        EXPECT_LE(ink.left() - rect.left(), 2);
+        EXPECT_LE(std::abs((ink.top() - rect.top()) - (rect.bottom() - ink.bottom())), 3);
     }
 }
 
