@@ -1,6 +1,7 @@
 #include "app/WindowStart.h"
 
 #include "document/Document.h"
+#include "plot/formula/FormulaLabelHook.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
@@ -40,6 +41,7 @@ int RunGraphWindow(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFontSubstitutes();
+    InstallFormulaDisplay();
     DocumentController controller;
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
