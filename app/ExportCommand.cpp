@@ -50,6 +50,9 @@ AreaSize FittedStoredSize() {
 void DrawStoredArea(AreaSize size) {
     ScaleT& plane = GraphScale();
     plane.SetViewSize(size.width, size.height);
+    // Everything in a freshly opened drawing is new: without its name marked,
+    // a curve-kind point would never be sampled.
+    plane.changes.MarkChangedRange(0, kChangedNameCodes - 1);
     plane.SetArea(plane.x.Low, plane.y.Low, plane.x.High, plane.y.High, true);
 }
 
