@@ -37,11 +37,17 @@ void LoadState(const QSettings& settings, WindowState& s) {
     s.AreaSizeByFile = ReadBool(settings, kState + "AreaSizeByFile", false);
 }
 
+// An empty name names no font: the default stays.
+void ReadFontName(const QSettings& settings, const char* key, std::u16string& name) {
+    const std::u16string stored = ReadText(settings, kFont + QLatin1String(key), name);
+    if (!stored.empty()) name = stored;
+}
+
 void LoadFonts(const QSettings& settings, WindowState& s) {
-    s.SctickerEdit = ReadText(settings, kFont + "SctickerEdit", s.SctickerEdit);
-    s.ScriptEdit = ReadText(settings, kFont + "ScriptEdit", s.ScriptEdit);
-    s.StickerLarge = ReadText(settings, kFont + "StickerLarge", s.StickerLarge);
-    s.StickerSmall = ReadText(settings, kFont + "StickerSmall", s.StickerSmall);
+    ReadFontName(settings, "SctickerEdit", s.SctickerEdit);
+    ReadFontName(settings, "ScriptEdit", s.ScriptEdit);
+    ReadFontName(settings, "StickerLarge", s.StickerLarge);
+    ReadFontName(settings, "StickerSmall", s.StickerSmall);
     s.StickerFontHeight = ReadInt(settings, kFont + "StickerFontHeight", 24, 1, kMaxFontHeight);
 }
 

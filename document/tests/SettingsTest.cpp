@@ -358,7 +358,7 @@ TEST_F(SettingsTest, WindowStateReadsBackWithItsFixedDefaults) {
     EXPECT_EQ(read.BGMode, 2);
     EXPECT_FALSE(read.FunctionArea);
     EXPECT_TRUE(read.AreaSizeByFile);
-    EXPECT_EQ(read.SctickerEdit, u"");
+    EXPECT_EQ(read.SctickerEdit, u"Sans") << "an empty name keeps the default";
     EXPECT_EQ(read.ScriptEdit, u"Monospace");
     EXPECT_EQ(read.StickerLarge, U16("IPAPゴシック"));
     EXPECT_EQ(read.StickerFontHeight, 30);
