@@ -4,6 +4,7 @@
 #include "ui/FontSubstitutes.h"
 #include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
+#include "ui/settings/StoredSettings.h"
 
 #include <QApplication>
 
@@ -39,6 +40,8 @@ int RunGraphWindow(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFontSubstitutes();
+    LoadStoredWindowState();
+    QObject::connect(&application, &QApplication::aboutToQuit, &SaveStoredWindowState);
     ResetDocument();
     TGraphAreaForm graphArea;
     graphArea.show();

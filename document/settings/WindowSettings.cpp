@@ -80,6 +80,11 @@ void SaveWindowState(QSettings& settings, const WindowState& s) {
     WriteInt(settings, kFont + "StickerFontHeight", s.StickerFontHeight);
 }
 
+void SaveMarker(QSettings& settings, const WindowState& state) {
+    WriteInt(settings, kMarker + "ColorNo1", state.MarkerColorNo);
+    WriteInt(settings, kMarker + "Size", state.MarkerSize);
+}
+
 void ApplyWindowStateOptions(const WindowState& state, Document& document) {
     document.options.VectorOn = state.VectorOn;
     document.options.BGMode = state.BGMode;

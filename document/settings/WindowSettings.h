@@ -45,6 +45,8 @@ struct WindowState {
 void LoadWindowState(const QSettings& settings, WindowState& state);
 // SaveWindowState: writes "State" and "Option/Font" (the marker is not written).
 void SaveWindowState(QSettings& settings, const WindowState& state);
+// "Option/Marker", written with the options by "今の状態を既定値に".
+void SaveMarker(QSettings& settings, const WindowState& state);
 
 // The values of the window state that the document holds as options
 // (VectorOn, BGMode, AreaSizeByFile, the sticker font height), so that they

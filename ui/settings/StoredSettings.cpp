@@ -61,7 +61,9 @@ void ApplyStoredOptions() {
 }
 
 void SaveCurrentAsDefaults() {
-    SaveOptions(*OpenUserSettings(), CurrentExtras());
+    const auto settings = OpenUserSettings();
+    SaveOptions(*settings, CurrentExtras());
+    SaveMarker(*settings, StoredWindowState());
 }
 
 void InitialiseDefaults() {

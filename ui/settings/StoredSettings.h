@@ -24,8 +24,8 @@ void SaveStoredWindowState();
 // option over the current state, including the axis style and short
 // captions of the plane, then the window state's options.
 void ApplyStoredOptions();
-// "今の状態を既定値に": the current options, styles, area and panel
-// layout become the stored ones.
+// "今の状態を既定値に": the current options, styles, area, panel layout
+// and free-hand pen become the stored ones.
 void SaveCurrentAsDefaults();
 // "既定値の初期化": every stored value is deleted, without asking.
 void InitialiseDefaults();

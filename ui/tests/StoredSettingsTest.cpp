@@ -75,8 +75,12 @@ TEST_F(StoredSettings, TheCurrentStateBecomesTheDefaultsOfEveryNewDocument) {
     d.DefaultSegStyle.Colorno = 0x00BF00;
     Settings().LogMode = 1;
     GraphScale().AxisStyle = 1;
+    StoredWindowState().MarkerColorNo = 2;
     SaveCurrentAsDefaults();
     ASSERT_TRUE(QFile::exists(storeFile()));
+    ResetStoredWindowState();
+    LoadStoredWindowState();
+    EXPECT_EQ(StoredWindowState().MarkerColorNo, 2);
 
     GraphScale().AxisStyle = 0;
     newDocument();
