@@ -6,6 +6,7 @@
 #include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/settings/StoredSettings.h"
 
 #include <QApplication>
 
@@ -42,7 +43,10 @@ int RunGraphWindow(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallFontSubstitutes();
     InstallFormulaDisplay();
+    LoadStoredWindowState();
+    QObject::connect(&application, &QApplication::aboutToQuit, &SaveStoredWindowState);
     DocumentController controller;
+    controller.participants().applyStoredOptions = ApplyStoredOptions;
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
     graphArea.show();
