@@ -1,9 +1,12 @@
 #include "engine/evaluation/FastRow.h"
 
 #include "engine/compiler/Tokens.h"
+#include "engine/evaluation/FastBounds.h"
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/Evaluator.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -230,7 +233,7 @@ void MarkUnary(int token, FastView a, const FastRow& r, int lo, int hi) {
         double p = a.v(c - 1), q = a.v(c);
         bool jump;
         if (onResult)
-            jump = r.okAt(c - 1) && r.okAt(c) && r.at(c - 1) != r.at(c);
+            jump = r.defined(c - 1) && r.defined(c) && r.at(c - 1) != r.at(c);
         else if (token == tk::Frc)
             jump = Floor17(p) != Floor17(q);
         else
@@ -239,7 +242,15 @@ void MarkUnary(int token, FastView a, const FastRow& r, int lo, int hi) {
     }
 }
 
+// Whether a row can change sign between neighbouring columns.
+bool MayChangeSign(FastView a) {
+    return !a.row->constance && !a.row->bounds.nonNegative;
+}
+
 void MarkBinary(int token, FastView a, FastView b, int lo, int hi) {
+    if (token == tk::Div && !MayChangeSign(b)) return;
+    if (token == tk::Power && !(MayChangeSign(a) && !b.row->bounds.nonNegative)) return;
+    if (token == tk::SwappedPower && !(MayChangeSign(b) && !a.row->bounds.nonNegative)) return;
     if (token != tk::Div && token != tk::Power && token != tk::SwappedPower) return;
     for (int c = lo + 1; c <= hi; ++c) {
         if (token == tk::Div) {
@@ -281,6 +292,16 @@ FastPtr Choice(int token, FastView a, FastView b, int lo, int hi) {
     return out.finish();
 }
 
+// The flags of a row whose columns are all defined.
+const std::uint8_t* AllOnes() {
+    static const auto ones = [] {
+        std::array<std::uint8_t, kRowSize> r;
+        r.fill(1);
+        return r;
+    }();
+    return ones.data();
+}
+
 // Pointers to a view's values and flags, with step 0 for a constant row.
 struct Lane {
     const double* v;
@@ -289,71 +310,89 @@ struct Lane {
     Lane(FastView view, int lo) {
         const int from = (view.row->constance ? view.first : lo) - kRowLow;
         v = view.row->v + from;
-        ok = view.row->ok + from;
+        ok = view.row->allDefined ? AllOnes() : view.row->ok + from;
         step = view.row->constance ? 0 : 1;
     }
+};
+
+// What a column loop found: a defined result outside the fast range, and
+// whether every result is defined.
+struct Checked {
+    bool escaped = false;
+    bool allDefined = true;
 };
 
 // The column loops, specialised on which operands are constant so that the
 // compiler sees plain unit-stride loops.  Undefined columns hold 0, so
 // computing them too is harmless and keeps the loops free of branches.
 template <bool ConstA, bool ConstB, typename Op>
-bool Columns(const double* av, const std::uint8_t* aok, const double* bv, const std::uint8_t* bok, double* v,
-             std::uint8_t* ok, int count, Op op) {
-    bool escaped = false;
+Checked CheckedColumns(const double* av, const std::uint8_t* aok, const double* bv, const std::uint8_t* bok,
+                       double* v, std::uint8_t* ok, int count, Op op) {
+    Checked found;
     for (int i = 0; i < count; ++i) {
         const int ia = ConstA ? 0 : i, ib = ConstB ? 0 : i;
         Cell r = op(av[ia], bv[ib]);
         const bool defined = aok[ia] & bok[ib] & r.ok;
-        escaped |= defined & !Safe(r.v);
+        found.escaped |= defined & !Safe(r.v);
+        found.allDefined &= defined;
         v[i] = defined ? r.v : 0;
         ok[i] = defined;
     }
-    return escaped;
+    return found;
 }
 
-template <typename Op> FastPtr Map2(FastView a, FastView b, int lo, int hi, Op op) {
-    const bool constA = a.row->constance, constB = b.row->constance;
-    const int count = constA && constB ? 1 : hi - lo + 1;
+// The loop for a row whose plan has already shown every result defined and
+// inside the fast range: only the values are written.  The result row is
+// never one of the operands.
+template <bool ConstA, bool ConstB, typename Op>
+void ValueColumns(const double* __restrict av, const double* __restrict bv, double* __restrict v, int count,
+                  Op op) {
+    for (int i = 0; i < count; ++i) v[i] = op(av[ConstA ? 0 : i], bv[ConstB ? 0 : i]).v;
+}
+
+template <bool Check, typename Op>
+Checked ColumnsOf(const Lane& x, const Lane& y, double* v, std::uint8_t* ok, int count, Op op) {
+    if constexpr (Check) {
+        if (x.step == y.step) return CheckedColumns<false, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
+        if (x.step == 0) return CheckedColumns<true, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
+        return CheckedColumns<false, true>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
+    } else {
+        if (x.step == y.step)
+            ValueColumns<false, false>(x.v, y.v, v, count, op);
+        else if (x.step == 0)
+            ValueColumns<true, false>(x.v, y.v, v, count, op);
+        else
+            ValueColumns<false, true>(x.v, y.v, v, count, op);
+        return {};
+    }
+}
+
+// Computes a row whose columns are op(a, b) under the given plan; null when a
+// result leaves the fast range.
+template <typename Op> FastPtr Map2(FastView a, FastView b, int lo, int hi, Op op, const Plan& plan = {}) {
+    const bool constant = a.row->constance && b.row->constance;
+    const int count = constant ? 1 : hi - lo + 1;
     Lane x(a, lo), y(b, lo);
     FastPtr out = TakeFastRow();
     double* v = out->v + (lo - kRowLow);
     std::uint8_t* ok = out->ok + (lo - kRowLow);
-    bool escaped;
-    if (constA == constB)
-        escaped = Columns<false, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
-    else if (constA)
-        escaped = Columns<true, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
-    else
-        escaped = Columns<false, true>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
-    out->constance = constA && constB;
-    if (escaped) {
+    const bool inRange = plan.known && plan.bounds.inFastRange();
+    const bool unchecked = inRange && plan.total && a.row->allDefined && b.row->allDefined;
+    const Checked found = unchecked ? ColumnsOf<false>(x, y, v, ok, count, op)
+                                    : ColumnsOf<true>(x, y, v, ok, count, op);
+    if (found.escaped) {
         GiveFastRow(std::move(out));
         return nullptr;
     }
+    out->constance = constant;
+    out->allDefined = found.allDefined;
+    if (inRange) out->bounds = plan.bounds;
     return out;
 }
 
-template <typename Op> FastPtr Map1(FastView a, int lo, int hi, Op op) {
-    const int count = a.row->constance ? 1 : hi - lo + 1;
-    Lane x(a, lo);
-    FastPtr out = TakeFastRow();
-    double* v = out->v + (lo - kRowLow);
-    std::uint8_t* ok = out->ok + (lo - kRowLow);
-    bool escaped = false;
-    for (int i = 0; i < count; ++i) {
-        Cell r = op(x.v[i]);
-        const bool defined = x.ok[i] & r.ok;
-        escaped |= defined & !Safe(r.v);
-        v[i] = defined ? r.v : 0;
-        ok[i] = defined;
-    }
-    out->constance = a.row->constance;
-    if (escaped) {
-        GiveFastRow(std::move(out));
-        return nullptr;
-    }
-    return out;
+// The row of op(a) under the given plan.
+template <typename Op> FastPtr Map1(FastView a, int lo, int hi, Op op, const Plan& plan = {}) {
+    return Map2(a, a, lo, hi, [op](double p, double) { return op(p); }, plan);
 }
 
 // x^n for a small whole n by multiplication.
@@ -364,27 +403,37 @@ Cell IntegerPower(double x, int n) {
 }
 
 FastPtr BinaryRow(int token, FastView a, FastView b, int lo, int hi) {
+    const Bounds &boundsA = a.row->bounds, &boundsB = b.row->bounds;
     switch (token) {
     case tk::Plus:
-        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + q, true}; });
+        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + q, true}; },
+                    SumPlan(boundsA, boundsB, false));
     case tk::Minus:
-        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + -q, true}; });
+        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + -q, true}; },
+                    SumPlan(boundsA, boundsB, true));
     case tk::Mul:
     case tk::Scale:
-        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{q * p, true}; });
+        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{q * p, true}; },
+                    ProductPlan(boundsA, boundsB));
     case tk::Div:
-        if (b.row->constance && b.ok(lo) && !NearlyZero7(b.v(lo)))
-            return Map1(a, lo, hi, [reciprocal = 1 / b.v(lo)](double p) {
-                return Cell{p * reciprocal, true};
-            });
+        if (b.row->constance && b.ok(lo) && !NearlyZero7(b.v(lo))) {
+            const double reciprocal = 1 / b.v(lo);
+            return Map1(a, lo, hi, [reciprocal](double p) { return Cell{p * reciprocal, true}; },
+                        ProductPlan(boundsA, ConstantBounds(reciprocal)));
+        }
         return Map2(a, b, lo, hi, Divide);
     case tk::Power:
     case tk::SwappedPower: {
         FastView base = token == tk::Power ? a : b, exponent = token == tk::Power ? b : a;
         if (exponent.row->constance && exponent.ok(lo)) {
             double e = exponent.v(lo);
-            if (e >= 1 && e <= 16 && e == std::floor(e))
-                return Map1(base, lo, hi, [n = int(e)](double x) { return IntegerPower(x, n); });
+            if (e >= 1 && e <= 16 && e == std::floor(e)) {
+                const Plan plan = IntegerPowerPlan(base.row->bounds, int(e));
+                // The common squares and cubes in the same order of products as IntegerPower.
+                if (e == 2) return Map1(base, lo, hi, [](double x) { return Cell{x * x, true}; }, plan);
+                if (e == 3) return Map1(base, lo, hi, [](double x) { return Cell{x * x * x, true}; }, plan);
+                return Map1(base, lo, hi, [n = int(e)](double x) { return IntegerPower(x, n); }, plan);
+            }
         }
         return Map2(base, exponent, lo, hi, Power);
     }
@@ -396,25 +445,27 @@ FastPtr BinaryRow(int token, FastView a, FastView b, int lo, int hi) {
 }
 
 FastPtr UnaryRow(int token, FastView a, int lo, int hi) {
+    const Bounds& bounds = a.row->bounds;
     switch (token) {
     case tk::Sin: {
         if (Settings().AngleMode == 2) break;
-        return Map1(a, lo, hi, [](double x) { return Cell{std::sin(x), true}; });
+        return Map1(a, lo, hi, [](double x) { return Cell{std::sin(x), true}; }, SinePlan(bounds));
     }
     case tk::Cos: {
         if (Settings().AngleMode == 2) break;
-        return Map1(a, lo, hi, [](double x) { return Cell{std::cos(x), true}; });
+        return Map1(a, lo, hi, [](double x) { return Cell{std::cos(x), true}; }, CosinePlan());
     }
     case tk::Exp:
-        return Map1(a, lo, hi, Exp);
+        return Map1(a, lo, hi, Exp, ExpPlan(bounds));
     case tk::UnaryMinus:
-        return Map1(a, lo, hi, [](double x) { return Cell{-x, true}; });
+        return Map1(a, lo, hi, [](double x) { return Cell{-x, true}; }, NegationPlan(bounds));
     case tk::Abs:
-        return Map1(a, lo, hi, [](double x) { return Cell{std::fabs(x), true}; });
+        return Map1(a, lo, hi, [](double x) { return Cell{std::fabs(x), true}; }, AbsPlan(bounds));
     case tk::Sqrt:
-        return Map1(a, lo, hi, [](double x) {
-            return x >= -1e-17 ? Cell{std::sqrt(std::fmax(x, 0.0)), true} : Cell{};
-        });
+        return Map1(
+            a, lo, hi,
+            [](double x) { return x >= -1e-17 ? Cell{std::sqrt(std::fmax(x, 0.0)), true} : Cell{}; },
+            SqrtPlan(bounds));
     default:
         break;
     }
@@ -438,6 +489,9 @@ FastPtr TakeFastRow() {
     if (free.empty()) return std::make_unique<FastRow>();
     FastPtr r = std::move(free.back());
     free.pop_back();
+    r->constance = false;
+    r->allDefined = false;
+    r->bounds = Bounds{};
     return r;
 }
 
@@ -498,6 +552,10 @@ FastPtr ToFast(const TAValue& row, int lo, int hi) {
         r->at(c) = v;
         r->okAt(c) = t.effective;
     }
+    const int count = last - lo + 1;
+    const std::uint8_t* ok = &r->okAt(lo);
+    r->allDefined = std::all_of(ok, ok + count, [](std::uint8_t d) { return d != 0; });
+    r->bounds = MeasuredBounds(&r->at(lo), ok, count);
     return r;
 }
 
@@ -539,7 +597,7 @@ void ToGeneral(const FastRow& fast, TAValue& row, int lo, int hi, bool final) {
         t.dimension = kNumber;
         StoreExtended(t.Value, v);
         std::memset(static_cast<void*>(&t.Ivalue), 0, sizeof t.Ivalue);
-        t.effective = fast.okAt(from);
+        t.effective = fast.defined(from);
     }
 }
 
@@ -553,6 +611,8 @@ FastPtr FastConstant(const Tvalue& v, int lo) {
     r->constance = true;
     r->at(lo) = v.effective ? d : 0;
     r->okAt(lo) = v.effective;
+    r->allDefined = v.effective;
+    r->bounds = ConstantBounds(r->at(lo));
     return r;
 }
 
@@ -602,9 +662,11 @@ namespace veltar::detail {
 FastPtr FastAccumulate(Accumulation kind, FastView acc, FastView v, double weight, int lo, int hi) {
     switch (kind) {
     case Accumulation::Add:
-        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{p + q, true}; });
+        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{p + q, true}; },
+                    SumPlan(acc.row->bounds, v.row->bounds, false));
     case Accumulation::Multiply:
-        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{q * p, true}; });
+        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{q * p, true}; },
+                    ProductPlan(acc.row->bounds, v.row->bounds));
     case Accumulation::WeightedAdd:
         break;
     }
@@ -629,10 +691,12 @@ FastPtr FastAccumulate(Accumulation kind, FastView acc, FastView v, double weigh
 }
 
 FastPtr FastScale(FastView a, double factor, int lo, int hi) {
-    return Map1(a, lo, hi, [factor](double x) { return Cell{x * factor, true}; });
+    return Map1(a, lo, hi, [factor](double x) { return Cell{x * factor, true}; },
+                ProductPlan(a.row->bounds, ConstantBounds(factor)));
 }
 
 bool AnyDefined(FastView a, int lo, int hi) {
+    if (a.row->allDefined) return lo <= hi;
     for (int c = lo; c <= (a.row->constance ? lo : hi); ++c)
         if (a.ok(c)) return true;
     return false;
