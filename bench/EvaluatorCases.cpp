@@ -4,6 +4,7 @@
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/evaluation/EvalState.h"
 #include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/RowRequest.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -97,24 +98,31 @@ EvalAxis FullRow() {
     return {kRowLow + 2, kRowHigh - 2};
 }
 
+// As the plane asks for a graph's row: x with its lane made once, y the
+// parameter's value; the result stays in the double lane as the implicit
+// scan reads it.
 class RowRunner : public Runner {
 public:
-    explicit RowRunner(const char16_t* text)
-        : f_(Compile(text)), x_(std::make_unique<TAValue>()), y_(std::make_unique<TAValue>()),
-          out_(std::make_unique<TAValue>()) {
+    explicit RowRunner(const char16_t* text) : f_(Compile(text)), x_(std::make_unique<TAValue>()) {
         for (int c = kRowLow; c <= kRowHigh; ++c) x_->D(c) = MakeReal(WorldX(c));
         x_->constance = false;
-        y_->fill(MakeReal(0));
+        lane_ = MakeLane(*x_, FullRow());
+        request_.f = &f_;
+        request_.x = x_.get();
+        request_.xLane = lane_.get();
+        request_.axis = FullRow();
     }
     void pass() override {
-        ClearContinueMarks();
-        EvalFunctionRow(f_, *x_, *y_, *out_, 0, 1, false, nullptr, -1, FullRow());
-        benchmark::DoNotOptimize(out_->D(0));
+        EvalRow(request_, result_);
+        benchmark::DoNotOptimize(result_.lane());
     }
 
 private:
     TVeltarfunction f_;
-    std::unique_ptr<TAValue> x_, y_, out_;
+    std::unique_ptr<TAValue> x_;
+    detail::FastPtr lane_;
+    RowRequest request_;
+    RowResult result_;
 };
 
 class ScalarRunner : public Runner {

@@ -1,9 +1,8 @@
 #include "engine/evaluation/FastRow.h"
 
 #include "engine/compiler/Tokens.h"
-#include "engine/evaluation/FastBounds.h"
 #include "engine/evaluation/EngineSettings.h"
-#include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/FastBounds.h"
 
 #include <algorithm>
 #include <array>
@@ -59,8 +58,8 @@ std::vector<FastPtr>& Free() {
     return free;
 }
 
-void Mark(int c) {
-    ContinueMarks().at(c) |= kDefiniteBreak;
+void Mark(TAContinue& marks, int c) {
+    marks.at(c) |= kDefiniteBreak;
 }
 
 inline double Floor17(double x) {
@@ -225,7 +224,7 @@ double TanBranch(double x) {
     return Floor17(x / period + 0.5);
 }
 
-void MarkUnary(int token, FastView a, const FastRow& r, int lo, int hi) {
+void MarkUnary(int token, FastView a, const FastRow& r, int lo, int hi, TAContinue& marks) {
     const bool onResult = JumpsOnResult(token);
     if (!onResult && token != tk::Frc && token != tk::Tan) return;
     for (int c = lo + 1; c <= hi; ++c) {
@@ -238,7 +237,7 @@ void MarkUnary(int token, FastView a, const FastRow& r, int lo, int hi) {
             jump = Floor17(p) != Floor17(q);
         else
             jump = TanBranch(p) != TanBranch(q) || TanBranch(-p) != TanBranch(-q);
-        if (jump) Mark(c);
+        if (jump) Mark(marks, c);
     }
 }
 
@@ -247,20 +246,20 @@ bool MayChangeSign(FastView a) {
     return !a.row->constance && !a.row->bounds.nonNegative;
 }
 
-void MarkBinary(int token, FastView a, FastView b, int lo, int hi) {
+void MarkBinary(int token, FastView a, FastView b, int lo, int hi, TAContinue& marks) {
     if (token == tk::Div && !MayChangeSign(b)) return;
     if (token == tk::Power && !(MayChangeSign(a) && !b.row->bounds.nonNegative)) return;
     if (token == tk::SwappedPower && !(MayChangeSign(b) && !a.row->bounds.nonNegative)) return;
     if (token != tk::Div && token != tk::Power && token != tk::SwappedPower) return;
     for (int c = lo + 1; c <= hi; ++c) {
         if (token == tk::Div) {
-            if (b.ok(c - 1) && b.ok(c) && b.v(c - 1) * b.v(c) < 0) Mark(c);
+            if (b.ok(c - 1) && b.ok(c) && b.v(c - 1) * b.v(c) < 0) Mark(marks, c);
         } else if (token == tk::Power || token == tk::SwappedPower) {
             FastView base = token == tk::Power ? a : b;
             FastView exponent = token == tk::Power ? b : a;
             if (exponent.ok(c - 1) && exponent.ok(c) && base.ok(c - 1) && base.ok(c) &&
                 exponent.v(c - 1) < 0 && exponent.v(c) < 0 && base.v(c - 1) * base.v(c) < 0)
-                Mark(c);
+                Mark(marks, c);
         }
     }
 }
@@ -270,7 +269,7 @@ bool DifferD(bool okP, double p, bool okQ, double q) {
 }
 
 // and / or with the choice marks of the general evaluator.
-FastPtr Choice(int token, FastView a, FastView b, int lo, int hi) {
+FastPtr Choice(int token, FastView a, FastView b, int lo, int hi, TAContinue& marks) {
     Builder out(lo, hi);
     int previous = 0;
     for (int c = lo; c <= hi; ++c) {
@@ -286,7 +285,7 @@ FastPtr Choice(int token, FastView a, FastView b, int lo, int hi) {
         out.set(c, cell);
         if (c > lo && chosen && previous && chosen != previous && DifferD(okA, p, okB, q) &&
             DifferD(a.ok(c - 1), a.v(c - 1), b.ok(c - 1), b.v(c - 1)))
-            Mark(c);
+            Mark(marks, c);
         previous = chosen;
     }
     return out.finish();
@@ -344,9 +343,12 @@ Checked CheckedColumns(const double* av, const std::uint8_t* aok, const double* 
 // The loop for a row whose plan has already shown every result defined and
 // inside the fast range: only the values are written.  The result row is
 // never one of the operands.
+// Kept out of line: inlined into the large operation switches, the loop is
+// not vectorised.
 template <bool ConstA, bool ConstB, typename Op>
-void ValueColumns(const double* __restrict av, const double* __restrict bv, double* __restrict v, int count,
-                  Op op) {
+[[gnu::noinline]] void ValueColumns(const double* __restrict av, const double* __restrict bv,
+                                    double* __restrict v, int count, Op op) {
+#pragma GCC unroll 8
     for (int i = 0; i < count; ++i) v[i] = op(av[ConstA ? 0 : i], bv[ConstB ? 0 : i]).v;
 }
 
@@ -378,8 +380,8 @@ template <typename Op> FastPtr Map2(FastView a, FastView b, int lo, int hi, Op o
     std::uint8_t* ok = out->ok + (lo - kRowLow);
     const bool inRange = plan.known && plan.bounds.inFastRange();
     const bool unchecked = inRange && plan.total && a.row->allDefined && b.row->allDefined;
-    const Checked found = unchecked ? ColumnsOf<false>(x, y, v, ok, count, op)
-                                    : ColumnsOf<true>(x, y, v, ok, count, op);
+    const Checked found =
+        unchecked ? ColumnsOf<false>(x, y, v, ok, count, op) : ColumnsOf<true>(x, y, v, ok, count, op);
     if (found.escaped) {
         GiveFastRow(std::move(out));
         return nullptr;
@@ -392,7 +394,8 @@ template <typename Op> FastPtr Map2(FastView a, FastView b, int lo, int hi, Op o
 
 // The row of op(a) under the given plan.
 template <typename Op> FastPtr Map1(FastView a, int lo, int hi, Op op, const Plan& plan = {}) {
-    return Map2(a, a, lo, hi, [op](double p, double) { return op(p); }, plan);
+    return Map2(
+        a, a, lo, hi, [op](double p, double) { return op(p); }, plan);
 }
 
 // x^n for a small whole n by multiplication.
@@ -406,20 +409,36 @@ FastPtr BinaryRow(int token, FastView a, FastView b, int lo, int hi) {
     const Bounds &boundsA = a.row->bounds, &boundsB = b.row->bounds;
     switch (token) {
     case tk::Plus:
-        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + q, true}; },
-                    SumPlan(boundsA, boundsB, false));
+        return Map2(
+            a, b, lo, hi,
+            [](double p, double q) {
+                return Cell{p + q, true};
+            },
+            SumPlan(boundsA, boundsB, false));
     case tk::Minus:
-        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + -q, true}; },
-                    SumPlan(boundsA, boundsB, true));
+        return Map2(
+            a, b, lo, hi,
+            [](double p, double q) {
+                return Cell{p + -q, true};
+            },
+            SumPlan(boundsA, boundsB, true));
     case tk::Mul:
     case tk::Scale:
-        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{q * p, true}; },
-                    ProductPlan(boundsA, boundsB));
+        return Map2(
+            a, b, lo, hi,
+            [](double p, double q) {
+                return Cell{q * p, true};
+            },
+            ProductPlan(boundsA, boundsB));
     case tk::Div:
         if (b.row->constance && b.ok(lo) && !NearlyZero7(b.v(lo))) {
             const double reciprocal = 1 / b.v(lo);
-            return Map1(a, lo, hi, [reciprocal](double p) { return Cell{p * reciprocal, true}; },
-                        ProductPlan(boundsA, ConstantBounds(reciprocal)));
+            return Map1(
+                a, lo, hi,
+                [reciprocal](double p) {
+                    return Cell{p * reciprocal, true};
+                },
+                ProductPlan(boundsA, ConstantBounds(reciprocal)));
         }
         return Map2(a, b, lo, hi, Divide);
     case tk::Power:
@@ -430,9 +449,22 @@ FastPtr BinaryRow(int token, FastView a, FastView b, int lo, int hi) {
             if (e >= 1 && e <= 16 && e == std::floor(e)) {
                 const Plan plan = IntegerPowerPlan(base.row->bounds, int(e));
                 // The common squares and cubes in the same order of products as IntegerPower.
-                if (e == 2) return Map1(base, lo, hi, [](double x) { return Cell{x * x, true}; }, plan);
-                if (e == 3) return Map1(base, lo, hi, [](double x) { return Cell{x * x * x, true}; }, plan);
-                return Map1(base, lo, hi, [n = int(e)](double x) { return IntegerPower(x, n); }, plan);
+                if (e == 2)
+                    return Map1(
+                        base, lo, hi,
+                        [](double x) {
+                            return Cell{x * x, true};
+                        },
+                        plan);
+                if (e == 3)
+                    return Map1(
+                        base, lo, hi,
+                        [](double x) {
+                            return Cell{x * x * x, true};
+                        },
+                        plan);
+                return Map1(
+                    base, lo, hi, [n = int(e)](double x) { return IntegerPower(x, n); }, plan);
             }
         }
         return Map2(base, exponent, lo, hi, Power);
@@ -449,22 +481,44 @@ FastPtr UnaryRow(int token, FastView a, int lo, int hi) {
     switch (token) {
     case tk::Sin: {
         if (Settings().AngleMode == 2) break;
-        return Map1(a, lo, hi, [](double x) { return Cell{std::sin(x), true}; }, SinePlan(bounds));
+        return Map1(
+            a, lo, hi,
+            [](double x) {
+                return Cell{std::sin(x), true};
+            },
+            SinePlan(bounds));
     }
     case tk::Cos: {
         if (Settings().AngleMode == 2) break;
-        return Map1(a, lo, hi, [](double x) { return Cell{std::cos(x), true}; }, CosinePlan());
+        return Map1(
+            a, lo, hi,
+            [](double x) {
+                return Cell{std::cos(x), true};
+            },
+            CosinePlan());
     }
     case tk::Exp:
         return Map1(a, lo, hi, Exp, ExpPlan(bounds));
     case tk::UnaryMinus:
-        return Map1(a, lo, hi, [](double x) { return Cell{-x, true}; }, NegationPlan(bounds));
+        return Map1(
+            a, lo, hi,
+            [](double x) {
+                return Cell{-x, true};
+            },
+            NegationPlan(bounds));
     case tk::Abs:
-        return Map1(a, lo, hi, [](double x) { return Cell{std::fabs(x), true}; }, AbsPlan(bounds));
+        return Map1(
+            a, lo, hi,
+            [](double x) {
+                return Cell{std::fabs(x), true};
+            },
+            AbsPlan(bounds));
     case tk::Sqrt:
         return Map1(
             a, lo, hi,
-            [](double x) { return x >= -1e-17 ? Cell{std::sqrt(std::fmax(x, 0.0)), true} : Cell{}; },
+            [](double x) {
+                return x >= -1e-17 ? Cell{std::sqrt(std::fmax(x, 0.0)), true} : Cell{};
+            },
             SqrtPlan(bounds));
     default:
         break;
@@ -616,7 +670,7 @@ FastPtr FastConstant(const Tvalue& v, int lo) {
     return r;
 }
 
-FastPtr FastUnary(int token, FastView a, int lo, int hi) {
+FastPtr FastUnary(int token, FastView a, int lo, int hi, TAContinue& marks) {
     if (Settings().ComplexMode) return nullptr;
     if (token == tk::Not) {
         Builder out(lo, hi);
@@ -627,14 +681,14 @@ FastPtr FastUnary(int token, FastView a, int lo, int hi) {
     }
     if (!CanRun(token, false)) return nullptr;
     FastPtr r = UnaryRow(token, a, lo, hi);
-    if (r && !r->constance) MarkUnary(token, a, *r, lo, hi);
+    if (r && !r->constance) MarkUnary(token, a, *r, lo, hi, marks);
     return r;
 }
 
-FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi) {
+FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi, TAContinue& marks) {
     if (Settings().ComplexMode) return nullptr;
     const bool constant = a.row->constance && b.row->constance;
-    if (!constant && (token == tk::And || token == tk::Or)) return Choice(token, a, b, lo, hi);
+    if (!constant && (token == tk::And || token == tk::Or)) return Choice(token, a, b, lo, hi, marks);
     if (token == tk::And || token == tk::Or) {
         Builder out(lo, hi);
         bool okA = a.ok(lo), okB = b.ok(lo);
@@ -651,7 +705,7 @@ FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi) {
     }
     if (!CanRun(token, true)) return nullptr;
     FastPtr r = BinaryRow(token, a, b, lo, hi);
-    if (r && !constant) MarkBinary(token, a, b, lo, hi);
+    if (r && !constant) MarkBinary(token, a, b, lo, hi, marks);
     return r;
 }
 
@@ -662,11 +716,19 @@ namespace veltar::detail {
 FastPtr FastAccumulate(Accumulation kind, FastView acc, FastView v, double weight, int lo, int hi) {
     switch (kind) {
     case Accumulation::Add:
-        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{p + q, true}; },
-                    SumPlan(acc.row->bounds, v.row->bounds, false));
+        return Map2(
+            acc, v, lo, hi,
+            [](double p, double q) {
+                return Cell{p + q, true};
+            },
+            SumPlan(acc.row->bounds, v.row->bounds, false));
     case Accumulation::Multiply:
-        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{q * p, true}; },
-                    ProductPlan(acc.row->bounds, v.row->bounds));
+        return Map2(
+            acc, v, lo, hi,
+            [](double p, double q) {
+                return Cell{q * p, true};
+            },
+            ProductPlan(acc.row->bounds, v.row->bounds));
     case Accumulation::WeightedAdd:
         break;
     }
@@ -691,8 +753,12 @@ FastPtr FastAccumulate(Accumulation kind, FastView acc, FastView v, double weigh
 }
 
 FastPtr FastScale(FastView a, double factor, int lo, int hi) {
-    return Map1(a, lo, hi, [factor](double x) { return Cell{x * factor, true}; },
-                ProductPlan(a.row->bounds, ConstantBounds(factor)));
+    return Map1(
+        a, lo, hi,
+        [factor](double x) {
+            return Cell{x * factor, true};
+        },
+        ProductPlan(a.row->bounds, ConstantBounds(factor)));
 }
 
 bool AnyDefined(FastView a, int lo, int hi) {

@@ -63,10 +63,10 @@ void ToGeneral(const FastRow& fast, TAValue& row, int lo, int hi, bool final);
 FastPtr FastConstant(const Tvalue& v, int lo);
 
 // The operations; each returns null when it has no fast form for the token or
-// a result leaves the fast range.  Break marks are written as the general
-// operations write them.
-FastPtr FastUnary(int token, FastView a, int lo, int hi);
-FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi);
+// a result leaves the fast range.  Break marks are added to `marks` as the
+// general operations add them.
+FastPtr FastUnary(int token, FastView a, int lo, int hi, TAContinue& marks);
+FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi, TAContinue& marks);
 
 // One step of a loop accumulator: acc + v (sums), v · acc (products), or
 // acc + weight · v over the columns where v is defined (integrals).
