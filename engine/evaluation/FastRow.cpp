@@ -588,7 +588,6 @@ inline bool LoadExtended(const Extended& source, double& out) {
 } // namespace
 
 FastPtr ToFast(const TAValue& row, int lo, int hi) {
-    if (Settings().ComplexMode) return nullptr;
     FastPtr r = TakeFastRow();
     r->constance = row.constance;
     const int last = row.constance ? lo : hi;

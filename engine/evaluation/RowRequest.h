@@ -69,7 +69,8 @@ void EvalRow(const RowRequest& request, RowResult& result);
 // extrapolation from the two columns inside each pair (lo = axis.lo(), hi = axis.hi()).
 void ExtrapolateEdges(TAValue& row, const EvalAxis& axis);
 // The double-lane form of the requested columns of a row, or null when some
-// value has none (not a number, out of the lane's range, complex mode).
+// value has none (not a number, or out of the lane's range).  The evaluator
+// does not use it while the complex mode is on.
 detail::FastPtr MakeLane(const TAValue& row, const EvalAxis& axis);
 
 } // namespace veltar

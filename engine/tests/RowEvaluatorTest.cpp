@@ -181,20 +181,23 @@ TEST_F(RowEvaluatorTest, TheLaneOfXGivesTheSameRowAndMarks) {
     auto x = xRow(-5, 5);
     detail::FastPtr lane = MakeLane(*x, axis_);
     ASSERT_TRUE(lane);
-    for (const char* text : kCrossCheck) {
-        TVeltarfunction f = Compiled(text);
-        auto plain = evalRow(f, *x);
-        const TAContinue marks = result_.marks;
-        auto laned = evalRow(f, *x, 0.5L, lane.get());
-        for (int c = axis_.lo(); c <= axis_.hi(); ++c) {
-            const Tvalue &p = plain->constance ? plain->D(axis_.lo()) : plain->D(c),
-                         &q = laned->constance ? laned->D(axis_.lo()) : laned->D(c);
-            ASSERT_EQ(p.effective, q.effective) << text << " column " << c;
-            ASSERT_EQ(p.Value, q.Value) << text << " column " << c;
-            ASSERT_EQ(p.Ivalue, q.Ivalue) << text << " column " << c;
-            ASSERT_EQ(marks.at(c), result_.marks.at(c)) << text << " column " << c;
+    // The complex mode computes in extended precision only, lane or not.
+    for (const bool complex : {false, true})
+        for (const char* text : kCrossCheck) {
+            Settings().ComplexMode = complex;
+            TVeltarfunction f = Compiled(text);
+            auto plain = evalRow(f, *x);
+            const TAContinue marks = result_.marks;
+            auto laned = evalRow(f, *x, 0.5L, lane.get());
+            for (int c = axis_.lo(); c <= axis_.hi(); ++c) {
+                const Tvalue &p = plain->constance ? plain->D(axis_.lo()) : plain->D(c),
+                             &q = laned->constance ? laned->D(axis_.lo()) : laned->D(c);
+                ASSERT_EQ(p.effective, q.effective) << text << " column " << c;
+                ASSERT_EQ(p.Value, q.Value) << text << " column " << c;
+                ASSERT_EQ(p.Ivalue, q.Ivalue) << text << " column " << c;
+                ASSERT_EQ(marks.at(c), result_.marks.at(c)) << text << " column " << c;
+            }
         }
-    }
 }
 
 TEST_F(RowEvaluatorTest, FloorMarksExactlyWhereTheIntegerPartChanges) {
