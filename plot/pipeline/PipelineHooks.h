@@ -40,6 +40,9 @@ struct PipelineHooks {
     std::function<void(ScaleT&, QPainter& layer0)> drawIntervalLines;
     std::function<void(ScaleT&)> refreshPanels;
     std::function<void(ScaleT&, QPainter& layer0)> drawBackground;
+    // The stickers shown on the graph (not docked in the data panel), drawn
+    // onto pictures of the graph: the raster copy and the vector picture.
+    std::function<void(ScaleT&, QPainter& canvas)> drawStickers;
     std::function<void(ScaleT&)> takeMovieFrame;
     std::function<void(ScaleT&)> clearParameterMarks;
     // True while a script runs (a drawing request from a script is honoured

@@ -16,9 +16,9 @@ namespace {
 // Puts the resolution factor and the screen's grid colour back however the drawing ends.
 class ResolutionScope {
 public:
-    explicit ResolutionScope(int factor) {
+    ResolutionScope(int factor, GridOutput grid) {
         Plot().ResolutionFactor = factor;
-        UseGridColourFor(GridOutput::Export);
+        UseGridColourFor(grid);
     }
     ~ResolutionScope() {
         Plot().ResolutionFactor = 1;
@@ -36,8 +36,8 @@ QSize VectorPictureSize(const ScaleT& plane, int resolutionFactor) {
     return {plane.x.VHigh * resolutionFactor + 1, plane.y.VHigh * resolutionFactor + 1};
 }
 
-void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor) {
-    ResolutionScope scope(resolutionFactor);
+void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor, GridOutput grid, bool whiteGround) {
+    ResolutionScope scope(resolutionFactor, grid);
     const QSize size = VectorPictureSize(plane, resolutionFactor);
     QPicture throwaway;
     QPainter afterimage(&throwaway);
@@ -45,6 +45,7 @@ void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor) {
     canvas.setClipRect(0, 0, size.width(), size.height());
     SetMaskMode(canvas);
     plane.changes.MarkAreaChanged();
+    if (whiteGround) canvas.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     canvas.setPen(Qt::white);
     canvas.drawText(10, 10, QStringLiteral("OK"));
     PipelineHooks& h = plane.hooks;
@@ -58,6 +59,7 @@ void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor) {
     Run(h.drawImplicitFunctionsOnto, plane, canvas);
     Run(h.drawPointMarksOnTop, plane, canvas);
     canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Run(h.drawStickers, plane, canvas);
     Run(h.drawBackground, plane, canvas);
     canvas.setBrush(Qt::NoBrush);
     plane.changes.ClearChanges();
