@@ -35,6 +35,10 @@ bool IsProjectName(std::string_view name) {
     return EndsWithNoCase(name, ".vlt");
 }
 
+bool IsWebpName(std::string_view name) {
+    return EndsWithNoCase(name, ".webp");
+}
+
 std::optional<PictureFormat> PictureFormatOf(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, PictureFormat>, 9> kExtensions{{
         {".png", PictureFormat::Png},

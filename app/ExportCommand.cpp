@@ -5,6 +5,7 @@
 #include "plot/pipeline/ScaleT.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/PictureFiles.h"
+#include "ui/output/ParameterSweep.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ FileResult OpenForExport(const ExportRequest& request) {
     ResetDocument();
     // A picture keeps the stored size unless it exceeds the limits; then the
     // reader says so and the size is scaled down to fit (FittedStoredSize).
-    TheDocument().options.AreaSizeByFile = request.picture && !request.size;
+    TheDocument().options.AreaSizeByFile = (request.picture || request.webp) && !request.size;
     return OpenProject(FileNameOf(request.project));
 }
 
@@ -61,10 +62,18 @@ FileResult SavePicture(const QString& output, PictureFormat format) {
     return result;
 }
 
+FileResult SaveSweep(const QString& output, const SweepRequest& sweep) {
+    FileResult result;
+    result.ok = RecordSweep(GraphScale(), sweep, output);
+    if (!result.ok) result.add(MessageKind::Error, filemsg::SaveFailed + u' ' + output);
+    return result;
+}
+
 FileResult Export(const ExportRequest& request) {
     const QString output = FileNameOf(request.output);
-    if (!request.picture) return SaveProjectAs(output);
+    if (!request.picture && !request.webp) return SaveProjectAs(output);
     DrawStoredArea(request.size ? *request.size : FittedStoredSize());
+    if (request.sweep) return SaveSweep(output, *request.sweep);
     return SavePicture(output, *request.picture);
 }
 

@@ -34,9 +34,7 @@ MovieRecorder::MovieRecorder(const QString& fileName, const QString& filterExten
     base_ = info.suffix().isEmpty() ? fileName : fileName.left(fileName.size() - info.suffix().size() - 1);
 }
 
-MovieRecorder::~MovieRecorder() {
-    if (!finished_ && frames_ > 0) finish(pendingMs_ + 100);
-}
+MovieRecorder::~MovieRecorder() = default;
 
 QString MovieRecorder::pattern() const {
     if (kind_ != Kind::Numbered) return QFileInfo(fileName_).fileName();

@@ -24,6 +24,7 @@ public:
     // animation there; any other name records numbered pictures: the name
     // without its extension + four digits + the extension (or
     // `filterExtension`, such as ".png", when the name has none).
+    // An animation that was never finished is not written.
     explicit MovieRecorder(const QString& fileName, const QString& filterExtension = QString());
     ~MovieRecorder();
     MovieRecorder(const MovieRecorder&) = delete;
