@@ -430,14 +430,17 @@ namespace {
 
 // Films: one frame per step of the parameter, each shown for 1/fps s; a metafile.
 TEST_F(ExportTest, SweepsWriteFilmsWithOneFramePerStep) {
+    // The graph project with y1 = a x^2/4, so that every step changes the picture.
     WriteGraphProject(Path("graph.vlt"), QSize(160, 120));
+    Doc().Yfx[1].equation.TextType = u"a x^2/4";
+    ASSERT_TRUE(SaveProjectFile().ok);
     for (const char* film : {"film.gif", "film.webp"}) {
         const ProgramRun run =
             Export({Path(film), Path("graph.vlt"), "--sweep", "a=1:2:0.25", "--fps", "20"});
         ASSERT_EQ(run.status, 0) << run.err;
         if (!Installed("identify")) GTEST_SKIP() << "identify is not installed";
         const ProgramRun frames =
-            RunProgram(QStringLiteral("identify"), {"-format", "%T %wx%h\n", Path(film)});
+            RunProgram(QStringLiteral("identify"), {"-format", "%T %Wx%H\n", Path(film)});
         EXPECT_EQ(frames.out, std::vector<std::string>(5, "5 161x121")) << film;
     }
 }
