@@ -4,9 +4,11 @@
 #include "plot/tests/PlotFixture.h"
 #include "ui/output/EmfPaintDevice.h"
 #include "ui/output/MetafileResolution.h"
+#include "ui/output/PictureCopy.h"
 #include "ui/tests/OutsideReader.h"
 
 #include <QFile>
+#include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -173,6 +175,31 @@ TEST_F(PictureFiles, SvgAndPdfAreReadByTheirReaders) {
                 .exitCode,
             0);
     }
+}
+
+} // namespace
+} // namespace veltar
+
+namespace veltar {
+namespace {
+
+TEST_F(PictureFiles, CopiesCarryTheModesPictures) {
+    const auto raster = PictureMimeData(GraphScale(), OutputMode::ScreenCapture, QImage(), false);
+    EXPECT_EQ(qvariant_cast<QImage>(raster->imageData()).size(), QSize(201, 151));
+    EXPECT_FALSE(raster->hasFormat(QStringLiteral("image/svg+xml")));
+    const auto vector = PictureMimeData(GraphScale(), OutputMode::HighQualityColour, QImage(), false);
+    const QImage bitmap = qvariant_cast<QImage>(vector->imageData());
+    EXPECT_EQ(bitmap.width(), kCopyBitmapWidth);
+    EXPECT_NEAR(bitmap.height(), kCopyBitmapWidth * 150 / 200, 2); // the picture's proportions
+    EXPECT_TRUE(vector->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+    EXPECT_TRUE(vector->data(QStringLiteral("image/emf")).startsWith(QByteArray("\x01\0\0\0", 4)));
+    const auto bitmapOnly = PictureMimeData(GraphScale(), OutputMode::HighQualityMonochrome, QImage(), true);
+    EXPECT_FALSE(bitmapOnly->hasFormat(QStringLiteral("image/svg+xml")));
+    // The red vertex in the middle turns black or grey in black and white.
+    const QImage mono = qvariant_cast<QImage>(bitmapOnly->imageData());
+    const QRgb vertex = mono.pixel(mono.width() / 2, mono.height() / 2);
+    EXPECT_EQ(qRed(vertex), qBlue(vertex));
+    EXPECT_LT(qGray(vertex), 200);
 }
 
 } // namespace
