@@ -2,12 +2,17 @@
 // PDF file read back with poppler.
 #include "ui/output/Printing.h"
 #include "plot/tests/PlotFixture.h"
+#include "ui/output/PrintDialog.h"
 #include "ui/output/PrintLayout.h"
 #include "ui/tests/OutsideReader.h"
 
+#include <QCheckBox>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace veltar {
 namespace {
@@ -114,6 +119,44 @@ TEST_F(PrintToPdf, TheVectorPictureFillsItsRectangleInColourAndInBlackAndWhite) 
             EXPECT_EQ(qRed(middle), qBlue(middle));
         }
     }
+}
+
+} // namespace
+} // namespace veltar
+
+namespace veltar {
+namespace {
+
+TEST(PrintDialogWindow, ChoosingATargetSetsTheWholeMultipleAndTheSliderRefreshesTheSize) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(100);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    PrintDialog dialog(printer, {OutputMode::HighQualityColour, 50, false}, [](OutputMode mode) {
+        return mode == OutputMode::WholeProgram ? QSize(300, 200) : QSize(401, 301);
+    });
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("画面印刷"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QSize page = PrinterPage(printer);
+    EXPECT_EQ(dialog.pageText(), PixelSizeText(page));
+    EXPECT_EQ(dialog.sizeText(), PixelSizeText(PrintExtent(page, 50, {401, 301}, false)));
+    auto* whole = dialog.findChild<QRadioButton*>();
+    ASSERT_NE(whole, nullptr);
+    for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+        if (button->text() == QStringLiteral("VELTAR全体")) whole = button;
+    whole->click();
+    EXPECT_EQ(dialog.choice().mode, OutputMode::WholeProgram);
+    EXPECT_TRUE(dialog.choice().wholeMultiple);
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>()->isChecked());
+    auto* slider = dialog.findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->accessibleName(), QStringLiteral("印刷サイズ"));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_PageUp); // one page of the track bar: +10
+    EXPECT_EQ(dialog.choice().percent, 60);
+    EXPECT_EQ(dialog.sizeText(), PixelSizeText(PrintExtent(page, 60, {300, 200}, true)));
+    EXPECT_EQ(dialog.sizeText(), PixelSizeText({300, 200}));
 }
 
 } // namespace
