@@ -168,7 +168,8 @@ TEST(CommandLine, HelpDescribesTheHeadlessModes) {
     ASSERT_FALSE(run.out.empty());
     std::string text;
     for (const std::string& line : run.out) text += line + '\n';
-    for (const char* word : {"--eval", "--set", "--define", "--option", "--export", "--size", ".svg", ".pdf"})
+    for (const char* word : {"--eval", "--set", "--define", "--option", "--export", "--size", ".svg", ".pdf",
+                             ".gif", ".emf", ".wmf", ".webp", "--sweep", "--fps"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
 }
 

@@ -7,7 +7,11 @@
 
 #include <QImage>
 #include <QString>
+#include <QThreadPool>
 
+#include <atomic>
+
+#include <functional>
 #include <memory>
 
 namespace veltar {
@@ -39,18 +43,23 @@ public:
     int frameCount() const { return frames_; }
 
     // The plane's picture as the next frame, drawn at `timeMs` (milliseconds
-    // on any clock that does not go back).  A numbered frame is written at
-    // once in its format (SaveBmp); an animation takes layer 0 with the
-    // stickers.  False when a numbered picture could not be written.
+    // on any clock that does not go back).  A numbered vector picture is
+    // written at once (SaveBmp); raster frames (layer 0 with the stickers)
+    // are encoded and written in order on the recorder's own worker thread,
+    // so that the redraws go on meanwhile.  False when a picture already
+    // known to have failed.
     bool takeFrame(ScaleT& plane, qint64 timeMs);
     // A raster frame (animations; numbered series in a raster format).
     bool addFrame(const QImage& image, qint64 timeMs);
-    // Ends the recording: the last frame is shown until `endMs` (at least
-    // 1/100 s) and an animation is written.  False when it cannot be.
+    // Ends the recording: waits for the worker, the last frame is shown
+    // until `endMs` (at least 1/100 s) and an animation is written.  False
+    // when anything could not be written.
     bool finish(qint64 endMs);
 
 private:
-    void writePendingGifFrame(qint64 untilMs);
+    void writePendingGifFrame(qint64 shownMs, qint64 untilMs);
+    void encode(const QImage& image, qint64 timeMs);
+    void later(std::function<void()> work);
 
     Kind kind_;
     QString fileName_;
@@ -63,8 +72,11 @@ private:
     std::unique_ptr<QIODevice> gifFile_;
     std::unique_ptr<GifWriter> gif_;
     std::unique_ptr<WebpAnimationWriter> webp_;
-    bool ok_ = true;
+    std::atomic<bool> ok_ = true;
+    std::atomic<int> queued_ = 0; // frames handed to the worker and not yet done
     bool finished_ = false;
+    // One worker keeps the frames in order; declared last so that it stops first.
+    QThreadPool worker_;
 };
 
 } // namespace veltar

@@ -26,12 +26,6 @@ bool WriteRaster(const QImage& image, const QString& extension, QIODevice& devic
     return image.save(&device, "JPEG", kJpegQuality);
 }
 
-bool IsRasterExtension(const QString& extension) {
-    for (const char* known : {".png", ".jpeg", ".jpg", ".gif", ".bmp"})
-        if (extension == QLatin1String(known)) return true;
-    return false;
-}
-
 bool SaveBytes(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
     return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
@@ -78,6 +72,12 @@ QByteArray MetafileBytes(ScaleT& plane, const MetafileResolution& resolution, Gr
     return bytes;
 }
 
+bool IsRasterPictureExtension(const QString& extension) {
+    for (const char* known : {".png", ".jpeg", ".jpg", ".gif", ".bmp"})
+        if (extension == QLatin1String(known)) return true;
+    return false;
+}
+
 QString PictureExtension(const QString& fileName, const QString& filterExtension) {
     const QString suffix = QFileInfo(fileName).suffix();
     return suffix.isEmpty() ? filterExtension.toLower() : u'.' + suffix.toLower();
@@ -87,7 +87,7 @@ bool SaveBmp(ScaleT& plane, const QString& fileName, const QString& filterExtens
     const QString extension = PictureExtension(fileName, filterExtension);
     const QString suffix = QFileInfo(fileName).suffix();
     const QString target = suffix.isEmpty() ? fileName + extension : fileName;
-    if (IsRasterExtension(extension)) {
+    if (IsRasterPictureExtension(extension)) {
         QSaveFile file(target);
         return file.open(QIODevice::WriteOnly) && WriteRaster(CaptureImage(plane), extension, file) &&
                file.commit();

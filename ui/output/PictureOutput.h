@@ -39,6 +39,9 @@ QByteArray MetafileBytes(ScaleT& plane, const MetafileResolution& resolution,
 // failed write.
 bool SaveBmp(ScaleT& plane, const QString& fileName, const QString& filterExtension = QString());
 
+// True for the raster picture extensions ".png", ".jpeg", ".jpg", ".gif", ".bmp" (lower case).
+bool IsRasterPictureExtension(const QString& extension);
+
 // The extension SaveBmp would use for `fileName` (lower case, with the dot).
 QString PictureExtension(const QString& fileName, const QString& filterExtension);
 
