@@ -36,7 +36,8 @@ QSize VectorPictureSize(const ScaleT& plane, int resolutionFactor) {
     return {plane.x.VHigh * resolutionFactor + 1, plane.y.VHigh * resolutionFactor + 1};
 }
 
-void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor, GridOutput grid, bool whiteGround) {
+void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor, GridOutput grid,
+                 bool whiteGround) {
     ResolutionScope scope(resolutionFactor, grid);
     const QSize size = VectorPictureSize(plane, resolutionFactor);
     QPicture throwaway;

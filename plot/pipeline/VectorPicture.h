@@ -26,7 +26,7 @@ QSize VectorPictureSize(const ScaleT& plane, int resolutionFactor);
 // `grid` (Export, or Monochrome for black-and-white pictures).  With
 // `whiteGround` the picture is first filled with white.  ResolutionFactor
 // and the screen's grid colour are in force again afterwards.
-void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor, GridOutput grid = GridOutput::Export,
-                 bool whiteGround = false);
+void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor,
+                 GridOutput grid = GridOutput::Export, bool whiteGround = false);
 
 } // namespace veltar
