@@ -6,6 +6,7 @@
 #include "engine/values/NumberText.h"
 
 #include <array>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -96,10 +97,30 @@ std::string AddOption(CommandLine& line, const std::string& value) {
 std::string SetExportOutput(CommandLine& line, const std::string& value) {
     if (!line.exporting.output.empty()) return "--export may be given once";
     const auto picture = PictureFormatOf(value);
-    if (!picture && !IsProjectName(value))
-        return "--export: '" + value + "' does not end in .vlt, .png, .jpg, .jpeg, .bmp, .svg or .pdf";
+    const bool webp = IsWebpName(value);
+    if (!picture && !webp && !IsProjectName(value))
+        return "--export: '" + value +
+               "' does not end in .vlt, .png, .jpg, .jpeg, .bmp, .gif, .svg, .pdf, .emf, .wmf or .webp";
     line.exporting.output = value;
     line.exporting.picture = picture;
+    line.exporting.webp = webp;
+    return {};
+}
+
+std::string SetSweep(CommandLine& line, const std::string& value) {
+    line.exporting.sweep = ParseSweep(value);
+    if (!line.exporting.sweep)
+        return "--sweep: '" + value +
+               "' is not NAME=FROM:TO:STEP with a parameter NAME and a STEP from FROM to TO";
+    return {};
+}
+
+std::string SetFps(CommandLine& line, const std::string& value) {
+    int fps = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), fps);
+    if (error != std::errc() || end != value.data() + value.size() || fps < 1 || fps > 100)
+        return "--fps: '" + value + "' is not a whole number 1..100";
+    line.exporting.fps = fps;
     return {};
 }
 
@@ -112,8 +133,10 @@ std::string SetAreaSize(CommandLine& line, const std::string& value) {
 
 const std::map<std::string_view, ValueHandler>& ValueOptions() {
     static const std::map<std::string_view, ValueHandler> options{
-        {"--eval", AddExpression}, {"--set", AddParameter},       {"--define", AddDefinition},
-        {"--option", AddOption},   {"--export", SetExportOutput}, {"--size", SetAreaSize}};
+        {"--eval", AddExpression},     {"--set", AddParameter},
+        {"--define", AddDefinition},   {"--option", AddOption},
+        {"--export", SetExportOutput}, {"--size", SetAreaSize},
+        {"--sweep", SetSweep},         {"--fps", SetFps}};
     return options;
 }
 
@@ -122,13 +145,17 @@ std::string ExportError(const CommandLine& line, const std::vector<std::string>&
         return "--export cannot be combined with --eval, --set, --define or --option";
     if (others.empty()) return "--export needs the project file after OUTPUT";
     if (others.size() > 1) return "unexpected argument '" + others[1] + "' in the export mode";
-    if (line.exporting.size && !line.exporting.picture)
-        return "--size applies to pictures, not to a .vlt output";
+    const ExportRequest& e = line.exporting;
+    if (e.size && !e.picture && !e.webp) return "--size applies to pictures, not to a .vlt output";
+    if (e.fps && !e.sweep) return "--fps needs --sweep";
+    if (e.sweep && !e.picture && !e.webp) return "--sweep needs a picture, .gif or .webp output";
+    if (e.webp && !e.sweep) return "--export: a .webp output is a film and needs --sweep";
     return {};
 }
 
 std::string EvalError(const CommandLine& line, const std::vector<std::string>& others) {
     if (line.exporting.size) return "--size needs --export";
+    if (line.exporting.sweep || line.exporting.fps) return "--sweep and --fps need --export";
     if (line.expressions.empty())
         return line.settings.empty() ? std::string() : "--set, --define and --option need --eval";
     if (!others.empty()) return "unexpected argument '" + others.front() + "' in the evaluation mode";
@@ -143,6 +170,7 @@ void SettleMode(CommandLine& line, const std::vector<std::string>& others) {
         line.mode = CommandLine::Mode::UsageError;
     } else if (exporting) {
         line.exporting.project = others.front();
+        if (line.exporting.sweep && line.exporting.fps) line.exporting.sweep->fps = *line.exporting.fps;
         line.mode = CommandLine::Mode::Export;
     } else if (!line.expressions.empty()) {
         line.mode = CommandLine::Mode::Eval;
@@ -193,15 +221,22 @@ std::string UsageText() {
            "Each expression prints one line: a number, a pair (X, Y), undefined, or error: MESSAGE.\n"
            "Exit status: 0 all compiled, 1 an expression did not compile, 2 a usage error.\n"
            "\n"
-           "  veltar --export OUTPUT PROJECT [--size WxH]\n"
+           "  veltar --export OUTPUT PROJECT [--size WxH] [--sweep NAME=FROM:TO:STEP [--fps N]]\n"
            "                         write PROJECT without a window, by OUTPUT's extension:\n"
            "                         .vlt   the project again, as the program saves it\n"
-           "                         .png .jpg .jpeg .bmp  the drawing as the graph window shows it,\n"
-           "                                (W+1)x(H+1) pixels\n"
-           "                         .svg .pdf  the high-quality vector picture of the drawing\n"
+           "                         .png .jpg .jpeg .bmp .gif  the drawing as the graph window\n"
+           "                                shows it, (W+1)x(H+1) pixels\n"
+           "                         .svg .pdf .emf .wmf  the high-quality vector picture of the\n"
+           "                                drawing (.emf and .wmf are both enhanced metafiles)\n"
            "  --size WxH             the drawing area in pixels, 1x1 to 2500x1800 (pictures only);\n"
            "                         without it the size stored in the project (larger ones are\n"
            "                         scaled down to fit)\n"
+           "  --sweep NAME=FROM:TO:STEP\n"
+           "                         a film instead of one picture: the parameter NAME (a b c d m n\n"
+           "                         p q s t u v θ (@) k) takes FROM, FROM+STEP, ... up to TO, one\n"
+           "                         frame a step; OUTPUT .gif or .webp is one animated file,\n"
+           "                         another picture extension numbered pictures (a0000.png ...)\n"
+           "  --fps N                frames per second of the film, 1..100 (default 10)\n"
            "The project's messages go to standard error.  Exit status: 0 written, 1 the project\n"
            "could not be read or OUTPUT not written, 2 a usage error.\n";
 }

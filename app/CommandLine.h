@@ -5,11 +5,12 @@
 // --export the export mode, which need no display:
 //   veltar --eval EXPR [--eval EXPR ...] [--set NAME=NUMBER] [--define NAME=TEXT]
 //          [--option NAME=VALUE]
-//   veltar --export OUTPUT PROJECT [--size WxH]
+//   veltar --export OUTPUT PROJECT [--size WxH] [--sweep NAME=FROM:TO:STEP [--fps N]]
 // where EXPR "-" reads expressions from standard input, one a line.
 
 #include "app/ExportArguments.h"
 #include "engine/values/Extended.h"
+#include "ui/output/ParameterSweep.h"
 
 #include <optional>
 #include <string>
@@ -52,12 +53,16 @@ using EvalSetting = std::variant<OptionSetting, ParameterSetting, FunctionDefini
 // The expression text that stands for standard input.
 inline const std::u16string kStdinExpression = u"-";
 
-// --export OUTPUT PROJECT [--size WxH]; names as given on the command line.
+// --export OUTPUT PROJECT [--size WxH] [--sweep NAME=FROM:TO:STEP [--fps N]];
+// names as given on the command line.
 struct ExportRequest {
-    std::string output;                   // ends in .vlt or a picture extension
-    std::optional<PictureFormat> picture; // nullopt: the output is a project file
+    std::string output;                   // ends in .vlt, a picture extension or .webp
+    std::optional<PictureFormat> picture; // nullopt: a project file, or a .webp film
+    bool webp = false;                    // OUTPUT ends in .webp (films only)
     std::string project;
-    std::optional<AreaSize> size; // pictures only; the project's stored size when absent
+    std::optional<AreaSize> size;      // pictures only; the project's stored size when absent
+    std::optional<SweepRequest> sweep; // a film of the stepped parameter, its fps from --fps
+    std::optional<int> fps;            // --fps N, 1..100 (it needs --sweep)
 };
 
 struct CommandLine {

@@ -35,12 +35,19 @@ bool IsProjectName(std::string_view name) {
     return EndsWithNoCase(name, ".vlt");
 }
 
+bool IsWebpName(std::string_view name) {
+    return EndsWithNoCase(name, ".webp");
+}
+
 std::optional<PictureFormat> PictureFormatOf(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, PictureFormat>, 6> kExtensions{{
+    static constexpr std::array<std::pair<std::string_view, PictureFormat>, 9> kExtensions{{
         {".png", PictureFormat::Png},
         {".jpg", PictureFormat::Jpeg},
         {".jpeg", PictureFormat::Jpeg},
         {".bmp", PictureFormat::Bmp},
+        {".gif", PictureFormat::Gif},
+        {".emf", PictureFormat::Emf},
+        {".wmf", PictureFormat::Emf},
         {".svg", PictureFormat::Svg},
         {".pdf", PictureFormat::Pdf},
     }};

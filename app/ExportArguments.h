@@ -19,8 +19,11 @@ struct AreaSize {
 // True when `name` ends in ".vlt" (in any letter case).
 bool IsProjectName(std::string_view name);
 // The picture format that `name`'s extension asks for, in any letter case:
-// .png, .jpg or .jpeg, .bmp, .svg, .pdf; nullopt for anything else.
+// .png, .jpg or .jpeg, .bmp, .gif, .svg, .pdf, .emf or .wmf; nullopt for anything else.
 std::optional<PictureFormat> PictureFormatOf(std::string_view name);
+
+// True when `name` ends in ".webp" (in any letter case): an animated film.
+bool IsWebpName(std::string_view name);
 
 // "WxH" in decimal digits with 1 <= W <= 2500 and 1 <= H <= 1800 (the largest
 // area a project may hold); nullopt for any other text.

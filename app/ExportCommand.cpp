@@ -7,6 +7,7 @@
 #include "ui/FontSubstitutes.h"
 #include "ui/PictureFiles.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/output/ParameterSweep.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -32,7 +33,7 @@ FileResult OpenForExport(DocumentController& controller, const ExportRequest& re
     controller.newDocument();
     // A picture keeps the stored size unless it exceeds the limits; then the
     // reader says so and the size is scaled down to fit (FittedStoredSize).
-    TheDocument().options.AreaSizeByFile = request.picture && !request.size;
+    TheDocument().options.AreaSizeByFile = (request.picture || request.webp) && !request.size;
     return controller.openProject(FileNameOf(request.project));
 }
 
@@ -62,10 +63,18 @@ FileResult SavePicture(ScaleT& plane, const QString& output, PictureFormat forma
     return result;
 }
 
+FileResult SaveSweep(ScaleT& plane, const QString& output, const SweepRequest& sweep) {
+    FileResult result;
+    result.ok = RecordSweep(plane, sweep, output);
+    if (!result.ok) result.add(MessageKind::Error, filemsg::SaveFailed + u' ' + output);
+    return result;
+}
+
 FileResult Export(DocumentController& controller, const ExportRequest& request) {
     const QString output = FileNameOf(request.output);
-    if (!request.picture) return SaveProjectAs(output);
+    if (!request.picture && !request.webp) return SaveProjectAs(output);
     DrawStoredArea(controller, request.size ? *request.size : FittedStoredSize());
+    if (request.sweep) return SaveSweep(controller.plane(), output, *request.sweep);
     return SavePicture(controller.plane(), output, *request.picture);
 }
 

@@ -2,7 +2,7 @@
 // that changes only 2 of them, and the parameter step's stages on their own:
 // resampling the two graphs, drawing all twenty, composing layer 0.
 
-#include "BenchScene.h"
+#include "TwentyGraphs.h"
 #include "plot/graphs/YfxGraph.h"
 #include "plot/raster/LinePrimitives.h"
 
@@ -15,25 +15,6 @@ namespace {
 
 using namespace veltar;
 using namespace veltar::bench;
-
-// Polynomials, trigonometric functions, rationals with poles, int and Sum;
-// the first two use the parameter a.
-const char16_t* const kGraphs[20] = {
-    u"a x^2/4",     u"sin(a x)",       u"x^3/10 - x",           u"cos 2x + 1", u"1/x",
-    u"tan x",       u"int x",          u"Sum(k,1,5,sin(kx)/k)", u"x/(x^2-1)",  u"exp(-x^2)",
-    u"Sqrt(abs x)", u"x^4/50 - x^2/2", u"sin x + cos 3x",       u"ln(abs x)",  u"(x+1)(x-2)/(x-3)",
-    u"2sin(x/2)",   u"abs(x) - 2",     u"round(x)/2",           u"x^5/500",    u"1/(x^2+1)",
-};
-
-ScaleT& Setup() {
-    ResetScene();
-    for (int k = 1; k <= 20; ++k) {
-        TEquationFunction& g = Doc().Yfx[k];
-        Compile(g.equation, kGraphs[k - 1], mode::Graph);
-        g.Colorno = 0xFF0000;
-    }
-    return ShowScene();
-}
 
 void FullRedraw(benchmark::State& state) {
     ScaleT& plane = Setup();

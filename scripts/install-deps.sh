@@ -7,13 +7,16 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format git
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-multimedia-dev qt6-tools-dev
   libgl-dev
+  # picture and film writers: GIF, animated WebP, enhanced metafiles
+  libgif-dev libwebp-dev libuemf-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   # bench/count-instructions.sh counts instructions with callgrind
   valgrind
   desktop-file-utils
-  # the export tests read the written pictures with identify, rsvg-convert and pdftoppm
-  imagemagick librsvg2-bin poppler-utils
+  # the export tests read the written pictures with identify, rsvg-convert, pdftoppm and
+  # emf2svg-conv, and the sound files with soxi
+  imagemagick librsvg2-bin poppler-utils emf2svg sox
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include "plot/pipeline/ScaleT.h"
 #include "plot/pipeline/VectorPicture.h"
+#include "ui/output/GifWriter.h"
+#include "ui/output/PictureOutput.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -63,6 +65,12 @@ bool WritePicture(ScaleT& plane, PictureFormat format, QIODevice& device) {
         return WriteRaster(plane, "JPEG", kJpegQuality, device);
     case PictureFormat::Bmp:
         return WriteRaster(plane, "BMP", -1, device);
+    case PictureFormat::Gif:
+        return WriteGif(plane.GraphLayers[0], device);
+    case PictureFormat::Emf: {
+        const QByteArray bytes = MetafileBytes(plane, CurrentMetafileResolution(plane, Qt::NoModifier));
+        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+    }
     case PictureFormat::Svg:
         return WriteSvg(plane, device);
     case PictureFormat::Pdf:

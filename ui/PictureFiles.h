@@ -15,14 +15,17 @@ enum class PictureFormat {
     Png,  // 24-bit raster
     Jpeg, // raster, quality 100
     Bmp,  // 24-bit raster
+    Gif,  // raster reduced to 256 colours
     Svg,  // vector picture
     Pdf,  // vector picture on one page of the picture's size, without margins
+    Emf,  // vector picture as an enhanced metafile (also for ".wmf" names), at the
+          // metafile resolution of the screen (ChooseMetafileResolution)
 };
 
 // Writes the plane's picture in `format` to `device`, which must be open for
 // writing.  The raster formats copy layer 0 as the last SetScales left it;
-// the vector formats draw everything again.  False when the raster encoder
-// or the PDF page set-up fails; the SVG writer reports nothing, so errors of
+// the vector formats draw everything again.  False when the raster encoder,
+// the metafile or the PDF page set-up fails; the SVG writer reports nothing, so errors of
 // the device show when it is closed (QSaveFile::commit).
 bool WritePicture(ScaleT& plane, PictureFormat format, QIODevice& device);
 

@@ -135,7 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"CircularPoints", {"--define", "A=B", "--define", "B=A+(1,0)", "--eval", "1"}, "循環参照"},
         UsageRow{"SettingWithoutEval", {"--set", "a=1"}, "--eval"},
         UsageRow{"StrayArgument", {"--eval", "1", "drawing.vlt"}, "drawing.vlt"},
-        UsageRow{"ExportUnknownExtension", {"--export", "out.gif", "in.vlt"}, "'out.gif'"},
+        UsageRow{"ExportUnknownExtension", {"--export", "out.tiff", "in.vlt"}, "'out.tiff'"},
+        UsageRow{"WebpWithoutSweep", {"--export", "film.webp", "in.vlt"}, "--sweep"},
+        UsageRow{"SweepWithoutExport", {"--sweep", "a=0:1:0.1"}, "--export"},
+        UsageRow{"SweepIntoProject", {"--export", "o.vlt", "in.vlt", "--sweep", "a=0:1:0.1"}, "--sweep"},
+        UsageRow{"SweepOfX", {"--export", "o.gif", "in.vlt", "--sweep", "x=0:1:0.1"}, "'x=0:1:0.1'"},
+        UsageRow{"SweepAwayFromTo", {"--export", "o.gif", "in.vlt", "--sweep", "a=0:1:-1"}, "STEP"},
+        UsageRow{"FpsWithoutSweep", {"--export", "o.gif", "in.vlt", "--fps", "10"}, "--sweep"},
+        UsageRow{"FpsZero", {"--export", "o.gif", "in.vlt", "--sweep", "a=0:1:1", "--fps", "0"}, "'0'"},
+        UsageRow{
+            "FpsTooHigh", {"--export", "o.gif", "in.vlt", "--sweep", "a=0:1:1", "--fps", "101"}, "1..100"},
         UsageRow{"ExportNoExtension", {"--export", "out", "in.vlt"}, "'out'"},
         UsageRow{"ExportWithoutOutput", {"--export"}, "--export"},
         UsageRow{"ExportWithoutProject", {"--export", "out.png"}, "project"},
@@ -159,7 +168,8 @@ TEST(CommandLine, HelpDescribesTheHeadlessModes) {
     ASSERT_FALSE(run.out.empty());
     std::string text;
     for (const std::string& line : run.out) text += line + '\n';
-    for (const char* word : {"--eval", "--set", "--define", "--option", "--export", "--size", ".svg", ".pdf"})
+    for (const char* word : {"--eval", "--set", "--define", "--option", "--export", "--size", ".svg", ".pdf",
+                             ".gif", ".emf", ".wmf", ".webp", "--sweep", "--fps"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
 }
 

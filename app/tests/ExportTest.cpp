@@ -154,7 +154,8 @@ QImage ReadBack(const PictureRow& row, const std::string& file) {
 const std::vector<PictureRow> kPictureRows{
     {"Png", ".png", Reading::Raster, "PNG", 0},          {"Jpg", ".jpg", Reading::Raster, "JPEG", 60},
     {"Jpeg", ".JPEG", Reading::Raster, "JPEG", 60},      {"Bmp", ".bmp", Reading::Raster, "BMP3", 0},
-    {"Svg", ".svg", Reading::SvgRenderer, nullptr, 100}, {"Pdf", ".pdf", Reading::PdfRenderer, nullptr, 100},
+    {"Gif", ".gif", Reading::Raster, "GIF", 8},          {"Svg", ".svg", Reading::SvgRenderer, nullptr, 100},
+    {"Pdf", ".pdf", Reading::PdfRenderer, nullptr, 100},
 };
 
 class ExportTest : public ::testing::Test {
@@ -418,6 +419,41 @@ TEST_F(ExportTest, UnreadableProjectOrUnwritableOutputExitsWithStatusOne) {
         EXPECT_TRUE(run.out.empty());
         EXPECT_NE(run.err.find(std::string("veltar: ") + row.message), std::string::npos) << run.err;
         EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(row.output))));
+    }
+}
+
+} // namespace
+} // namespace veltar
+
+namespace veltar {
+namespace {
+
+// Films: one frame per step of the parameter, each shown for 1/fps s; a metafile.
+TEST_F(ExportTest, SweepsWriteFilmsWithOneFramePerStep) {
+    // The graph project with y1 = a x^2/4, so that every step changes the picture.
+    WriteGraphProject(Path("graph.vlt"), QSize(160, 120));
+    Doc().Yfx[1].equation.TextType = u"a x^2/4";
+    ASSERT_TRUE(SaveProjectFile().ok);
+    for (const char* film : {"film.gif", "film.webp"}) {
+        const ProgramRun run =
+            Export({Path(film), Path("graph.vlt"), "--sweep", "a=1:2:0.25", "--fps", "20"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        if (!Installed("identify")) GTEST_SKIP() << "identify is not installed";
+        const ProgramRun frames =
+            RunProgram(QStringLiteral("identify"), {"-format", "%T %Wx%H\n", Path(film)});
+        EXPECT_EQ(frames.out, std::vector<std::string>(5, "5 161x121")) << film;
+    }
+}
+
+TEST_F(ExportTest, MetafilesAreReadByEmf2svg) {
+    WriteGraphProject(Path("graph.vlt"), QSize(160, 120));
+    if (!Installed("emf2svg-conv")) GTEST_SKIP() << "emf2svg is not installed";
+    for (const char* name : {"v.emf", "v.WMF"}) {
+        ASSERT_EQ(Export({Path(name), Path("graph.vlt")}).status, 0) << name;
+        const ProgramRun run =
+            RunProgram(QStringLiteral("emf2svg-conv"), {"-i", Path(name), "-o", Path("v.svg")});
+        EXPECT_EQ(run.status, 0) << name << run.err;
+        EXPECT_FALSE(Bytes(Path("v.svg")).isEmpty()) << name;
     }
 }
 

@@ -26,6 +26,10 @@ public:
     // The background picture and the free-hand strokes over the composed
     // picture (layer 0 on screen, or the vector picture's canvas).
     virtual void drawOverlays(ScaleT&, QPainter&) {}
+    // The note stickers shown on the graph, drawn over a picture that leaves
+    // the program (the window shows them as widgets of its own).
+    virtual bool showsStickers() const { return false; }
+    virtual void drawStickers(ScaleT&, QPainter&) {}
     // The marks of the parameters that changed are cleared after a drawing.
     virtual void clearParameterMarks(ScaleT&) {}
 

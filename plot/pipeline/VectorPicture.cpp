@@ -20,9 +20,9 @@ namespace {
 // Puts the resolution factor and the screen's grid colour back however the drawing ends.
 class ResolutionScope {
 public:
-    explicit ResolutionScope(int factor) {
+    ResolutionScope(int factor, GridOutput grid) {
         Plot().ResolutionFactor = factor;
-        UseGridColourFor(GridOutput::Export);
+        UseGridColourFor(grid);
     }
     ~ResolutionScope() {
         Plot().ResolutionFactor = 1;
@@ -36,8 +36,9 @@ QSize VectorPictureSize(const ScaleT& plane, int resolutionFactor) {
     return {plane.x.VHigh * resolutionFactor + 1, plane.y.VHigh * resolutionFactor + 1};
 }
 
-void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor) {
-    ResolutionScope scope(resolutionFactor);
+void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor, GridOutput grid,
+                 bool whiteGround) {
+    ResolutionScope scope(resolutionFactor, grid);
     const QSize size = VectorPictureSize(plane, resolutionFactor);
     QPicture throwaway;
     QPainter afterimage(&throwaway);
@@ -45,6 +46,7 @@ void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor) {
     canvas.setClipRect(0, 0, size.width(), size.height());
     SetMaskMode(canvas);
     plane.changes.MarkAreaChanged();
+    if (whiteGround) canvas.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     // Every vector picture the program writes begins with a white "OK" at
     // (10, 10): invisible on the white page, it is the picture's first text
     // record, so a picture is never empty of records and its files, pasted
@@ -57,6 +59,7 @@ void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor) {
     printCfnGraph(plane, canvas, afterimage, CanvasTargets::GraphAndFlaggedAfterimages);
     DrawPntGraph2(plane, canvas);
     canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Host().drawStickers(plane, canvas);
     Host().drawOverlays(plane, canvas);
     canvas.setBrush(Qt::NoBrush);
     plane.changes.ClearChanges();

@@ -3,6 +3,8 @@
 // multiple of the screen resolution onto any paint device (SVG, PDF, a
 // printer, or an image for a raster rendering of it).
 
+#include "plot/axes/AxisColours.h"
+
 #include <QPaintDevice>
 #include <QSize>
 
@@ -19,8 +21,12 @@ inline constexpr int kVectorResolutionFactor = 16;
 QSize VectorPictureSize(const ScaleT& plane, int resolutionFactor);
 
 // Draws the picture (afterimages, axes, figures, loci, graphs, points,
-// implicit functions, hollow marks, background strokes) onto `device`, whose
-// size should be VectorPictureSize.  ResolutionFactor is 1 again afterwards.
-void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor);
+// implicit functions, hollow marks, stickers, background strokes) onto
+// `device`, whose size should be VectorPictureSize, with the grid colour of
+// `grid` (Export, or Monochrome for black-and-white pictures).  With
+// `whiteGround` the picture is first filled with white.  ResolutionFactor
+// and the screen's grid colour are in force again afterwards.
+void GetMetaData(ScaleT& plane, QPaintDevice& device, int resolutionFactor,
+                 GridOutput grid = GridOutput::Export, bool whiteGround = false);
 
 } // namespace veltar

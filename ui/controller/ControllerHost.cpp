@@ -128,6 +128,14 @@ void ControllerHost::drawOverlays(ScaleT& plane, QPainter& painter) {
     if (controller_.participants_.drawOverlays) controller_.participants_.drawOverlays(plane, painter);
 }
 
+bool ControllerHost::showsStickers() const {
+    return bool(controller_.participants_.drawStickers);
+}
+
+void ControllerHost::drawStickers(ScaleT& plane, QPainter& painter) {
+    if (controller_.participants_.drawStickers) controller_.participants_.drawStickers(plane, painter);
+}
+
 bool ControllerHost::scriptRunning() const {
     const auto& running = controller_.participants_.scriptRunning;
     return running && running();

@@ -45,6 +45,8 @@ public:
     void runTriggeredScripts(ScaleT&) override;
     void drawingFinished(ScaleT&, bool objectsChanged) override;
     void drawOverlays(ScaleT&, QPainter&) override;
+    bool showsStickers() const override;
+    void drawStickers(ScaleT&, QPainter&) override;
     bool scriptRunning() const override;
     bool loadingFile() const override;
     bool dragging() const override;

@@ -146,6 +146,8 @@ public:
         std::function<bool(const TextLines& noteText)> compileScripts;
         // The graph window: background, free-hand strokes, stickers over the picture.
         std::function<void(ScaleT&, QPainter&)> drawOverlays;
+        // The note stickers shown on the graph, over pictures that leave the program.
+        std::function<void(ScaleT&, QPainter&)> drawStickers;
         // The graph window: the drag test of a point slot 1..22 (position, radius).
         std::function<PointDragFlags(int slot)> pointDragFlags;
         // The graph window: the mouse in world coordinates and its primary button.

@@ -1,0 +1,66 @@
+#pragma once
+// The mixed drawing of the benchmarks: 22 points and 30 connected figures that
+// all move with the parameter a, and two implicit functions: a circle whose
+// radius follows a, and a scanned relation that does not use a.
+
+#include "BenchScene.h"
+#include "plot/figures/FigureList.h"
+
+#include <string>
+
+namespace veltar::bench {
+
+// Points 1..21 on a circle turning with a (some of them circles, one a
+// horizontal line); slot 22 stays the origin.
+inline void DefinePoints() {
+    for (int slot = 1; slot < kOriginSlot; ++slot) {
+        TPointFunction& p = Doc().Pnt[slot];
+        const std::u16string angle = u"(a+" + std::u16string(1, char16_t(u'0' + slot % 10)) + u"*" +
+                                     std::u16string(1, char16_t(u'0' + slot / 10 + 1)) + u")";
+        const std::u16string position = u"(4cos" + angle + u",3sin" + angle + u")";
+        p.kind = slot % 7 == 0 ? 2 : 1;
+        Compile(p.pV, position, slot);
+        Compile(p.px, u"(" + position + u").x", slot);
+        Compile(p.Py, u"(" + position + u").y", slot);
+        if (p.kind == 2) Compile(p.Pr, u"0.5+a/10", slot);
+    }
+    TPointFunction& line = Doc().Pnt[21];
+    line.kind = 3;
+    Compile(line.Py, u"a/2", 21);
+}
+
+inline void DefineFigures() {
+    const int types[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    for (int i = 0; i < kSegmentCount; ++i) {
+        Segments().AddItem();
+        Tsegment& s = TheDocument().Segments.Data[i + 1];
+        s.SegType = std::uint8_t(types[i % 12]);
+        const int count = SegPieceCount(s.SegType) == 5 ? 4 : SegPieceCount(s.SegType);
+        for (int v = 0; v < count; ++v) s.vertex[v] = std::uint8_t(1 + (i + v * 3) % 20);
+        if (s.SegType == 5 || s.SegType == 7 || s.SegType == 8 || s.SegType == 10) s.DcolorNo = 0x80FF80;
+        s.LabelPos = 3;
+        s.Caption = u"s";
+    }
+}
+
+inline void DefineRelations() {
+    const char16_t* relations[] = {u"x^2+y^2=(2+a/4)^2", u"sin(x y)=cos y"};
+    for (int c = 1; c <= 2; ++c) {
+        TEquationFunction& e = Doc().Cfn[c];
+        e.equation.TextType = relations[c - 1];
+        CompileEquation(e, true);
+        e.Colorno = 0x008000;
+    }
+}
+
+// A fresh scene holding the mixed drawing, shown once at 1280 x 800.
+inline ScaleT& ShowMixedScene() {
+    ResetScene();
+    Segments().Init();
+    DefinePoints();
+    DefineFigures();
+    DefineRelations();
+    return ShowScene();
+}
+
+} // namespace veltar::bench

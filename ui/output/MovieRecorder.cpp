@@ -1,0 +1,134 @@
+#include "ui/output/MovieRecorder.h"
+
+#include "plot/pipeline/PlaneHost.h"
+#include "plot/pipeline/ScaleT.h"
+#include "ui/output/GifWriter.h"
+#include "ui/output/PictureOutput.h"
+#include "ui/output/WebpAnimationWriter.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltar {
+
+namespace {
+
+MovieRecorder::Kind KindOf(const QString& extension) {
+    if (extension == u".gif") return MovieRecorder::Kind::AnimatedGif;
+    if (extension == u".webp") return MovieRecorder::Kind::AnimatedWebp;
+    return MovieRecorder::Kind::Numbered;
+}
+
+qint64 Centiseconds(qint64 ms) {
+    return (ms + 5) / 10;
+}
+
+bool WriteNumbered(const QImage& image, const QString& name, const QString& extension) {
+    QSaveFile file(name);
+    const bool jpeg = extension == u".jpg" || extension == u".jpeg";
+    const QByteArray format = jpeg ? QByteArray("JPEG") : extension.mid(1).toUpper().toLatin1();
+    return file.open(QIODevice::WriteOnly) &&
+           image.convertToFormat(QImage::Format_RGB888).save(&file, format.constData(), jpeg ? 100 : -1) &&
+           file.commit();
+}
+
+} // namespace
+
+MovieRecorder::MovieRecorder(const QString& fileName, const QString& filterExtension)
+    : kind_(KindOf(PictureExtension(fileName, filterExtension))), fileName_(fileName),
+      extension_(PictureExtension(fileName, filterExtension)) {
+    worker_.setMaxThreadCount(1);
+    const QFileInfo info(fileName);
+    base_ = info.suffix().isEmpty() ? fileName : fileName.left(fileName.size() - info.suffix().size() - 1);
+}
+
+MovieRecorder::~MovieRecorder() {
+    worker_.waitForDone();
+}
+
+QString MovieRecorder::pattern() const {
+    if (kind_ != Kind::Numbered) return QFileInfo(fileName_).fileName();
+    return QFileInfo(base_).fileName() + QStringLiteral("xxxx") + extension_;
+}
+
+QString MovieRecorder::frameName(int index) const {
+    return base_ + QString::asprintf("%04d", index) + extension_;
+}
+
+bool MovieRecorder::takeFrame(ScaleT& plane, qint64 timeMs) {
+    const bool raster = kind_ != Kind::Numbered || IsRasterPictureExtension(extension_);
+    if (!raster) {
+        const bool written = SaveBmp(plane, frameName(frames_));
+        ++frames_;
+        return written;
+    }
+    // Without stickers the frame shares layer 0's pixels; the next redraw
+    // copies them only as it starts writing.
+    return addFrame(Host().showsStickers() ? CaptureImage(plane) : plane.GraphLayers[0], timeMs);
+}
+
+void MovieRecorder::later(std::function<void()> work) {
+    // A bounded queue: the redraws wait when the worker falls far behind.
+    constexpr int kQueuedFrames = 8;
+    while (worker_.activeThreadCount() > 0 && queued_ >= kQueuedFrames) QThread::msleep(1);
+    ++queued_;
+    worker_.start([this, work = std::move(work)] {
+        work();
+        --queued_;
+    });
+}
+
+void MovieRecorder::writePendingGifFrame(qint64 shownMs, qint64 untilMs) {
+    if (!gif_) {
+        auto file = std::make_unique<QSaveFile>(fileName_);
+        ok_ = ok_ && file->open(QIODevice::WriteOnly);
+        gif_ = std::make_unique<GifWriter>(*file, pending_.size(), true);
+        gifFile_ = std::move(file);
+    }
+    const qint64 delay = Centiseconds(untilMs - firstMs_) - Centiseconds(shownMs - firstMs_);
+    gif_->addFrame(pending_, int(std::clamp<qint64>(delay, 0, 65535)));
+}
+
+bool MovieRecorder::addFrame(const QImage& image, qint64 timeMs) {
+    if (finished_) return false;
+    if (frames_ == 0) firstMs_ = timeMs;
+    timeMs = std::max(timeMs, pendingMs_);
+    const int index = frames_++;
+    const qint64 previousMs = pendingMs_;
+    pendingMs_ = timeMs;
+    later([this, image, index, timeMs, previousMs] {
+        switch (kind_) {
+        case Kind::Numbered:
+            ok_ = WriteNumbered(image, frameName(index), extension_) && ok_;
+            break;
+        case Kind::AnimatedGif:
+            if (!pending_.isNull()) writePendingGifFrame(previousMs, timeMs);
+            pending_ = image;
+            break;
+        case Kind::AnimatedWebp:
+            if (!webp_) webp_ = std::make_unique<WebpAnimationWriter>(image.size());
+            webp_->addFrame(image, int(timeMs - firstMs_));
+            break;
+        }
+    });
+    return ok_;
+}
+
+bool MovieRecorder::finish(qint64 endMs) {
+    if (finished_) return ok_;
+    finished_ = true;
+    worker_.waitForDone();
+    if (frames_ == 0 || kind_ == Kind::Numbered) return ok_;
+    endMs = std::max(endMs, pendingMs_ + 10);
+    if (kind_ == Kind::AnimatedWebp) return ok_ = webp_->finish(int(endMs - firstMs_), fileName_);
+    writePendingGifFrame(pendingMs_, endMs);
+    ok_ = gif_->close() && ok_;
+    ok_ = static_cast<QSaveFile*>(gifFile_.get())->commit() && ok_;
+    return ok_;
+}
+
+} // namespace veltar

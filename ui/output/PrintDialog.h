@@ -1,0 +1,54 @@
+#pragma once
+// The print dialog "画面印刷": the printer page, the printed size (a track
+// bar for "PrintSize" and "画面サイズの整数倍"), the print target ("印刷対象")
+// and "O K" / "閉じる".  The dialog only edits its values; the caller stores
+// "PrintMode" and "PrintSize" and prints when it is accepted.
+
+#include "ui/output/OutputColours.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPrinter;
+class QRadioButton;
+class QSlider;
+
+namespace veltar {
+
+struct PrintChoice {
+    OutputMode mode = OutputMode::HighQualityColour; // "PrintMode"
+    int percent = 75;                                // "PrintSize", 0..100
+    bool wholeMultiple = false;                      // not stored
+};
+
+// " W × H pixels", the form of the dialog's size labels.
+QString PixelSizeText(QSize size);
+
+class PrintDialog : public QDialog {
+public:
+    // `screenSize(mode)` is PrintSize of a mode: the on-screen size printed.
+    PrintDialog(QPrinter& printer, PrintChoice choice, std::function<QSize(OutputMode)> screenSize,
+                QWidget* parent = nullptr);
+    PrintChoice choice() const { return choice_; }
+    QString pageText() const;
+    QString sizeText() const;
+    void chooseMode(OutputMode mode);
+
+private:
+    void refresh();
+    QRadioButton* addTarget(OutputMode mode, const QString& caption);
+
+    QPrinter& printer_;
+    PrintChoice choice_;
+    std::function<QSize(OutputMode)> screenSize_;
+    QLabel* page_ = nullptr;
+    QLabel* size_ = nullptr;
+    QSlider* percent_ = nullptr;
+    QCheckBox* wholeMultiple_ = nullptr;
+    std::vector<std::pair<OutputMode, QRadioButton*>> targets_;
+};
+
+} // namespace veltar
