@@ -2,9 +2,9 @@
 
 #include "document/Document.h"
 #include "ui/FontSubstitutes.h"
-#include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/graph/GraphAreaForm.h"
 
 #include <QApplication>
 

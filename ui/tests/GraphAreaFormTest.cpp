@@ -1,6 +1,6 @@
 // The graph window: its caption, the paint box that shows layer 0, and the
 // drawing area that follows the window's size within its limits.
-#include "ui/GraphAreaForm.h"
+#include "ui/graph/GraphAreaForm.h"
 #include "plot/tests/PlotFixture.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/tests/QtPrinting.h"

@@ -1,10 +1,10 @@
-#include "ui/GraphAreaForm.h"
+#include "ui/graph/GraphAreaForm.h"
 
 #include "document/Document.h"
 #include "document/ProjectFile.h"
-#include "ui/AreaResize.h"
-#include "ui/GraphPaintBox.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/graph/AreaResize.h"
+#include "ui/graph/GraphPaintBox.h"
 
 #include <QScreen>
 

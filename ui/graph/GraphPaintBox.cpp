@@ -1,4 +1,4 @@
-#include "ui/GraphPaintBox.h"
+#include "ui/graph/GraphPaintBox.h"
 
 #include "plot/pipeline/ScaleT.h"
 #include "ui/controller/DocumentController.h"
