@@ -5,7 +5,6 @@
 #include "PlotFixture.h"
 
 #include "document/Document.h"
-#include "document/PointForms.h"
 #include "plot/figures/FigureList.h"
 #include "plot/interaction/ApplyDrag.h"
 #include "plot/interaction/DragSnap.h"
@@ -28,21 +27,6 @@ constexpr int kA = 8, kB = 9, kC = 10;
 
 class InteractionTest : public PlotTest {
 protected:
-    // A point whose coordinates are the texts x and y, as the files and the point dialog store them.
-    static void PlainPoint(int slot, const char16_t* x, const char16_t* y, std::uint8_t kind = 1,
-                           const char16_t* r = u"0") {
-        TPointFunction& p = Doc().Pnt[slot];
-        p.kind = kind;
-        p.px.TextType = x;
-        p.Py.TextType = y;
-        p.Pr.TextType = r;
-        p.pV.TextType = kind == 3   ? std::u16string(y)
-                        : kind == 4 ? std::u16string(x)
-                                    : VectorFromComponents(x, y);
-        for (TVeltarfunction* f : {&p.px, &p.Py, &p.Pr, &p.pV})
-            if (!f->empty()) ASSERT_TRUE(CompileText(*f, slot, true).ok);
-        p.LabelPos = 0;
-    }
     // 500 x 500 pixels over -2.5..2.5 both ways: 100 pixels a unit, the origin at (250, 250);
     // coordinates are written with three decimals at this scale.
     static ScaleT& Square100() { return Plane(500, 500, -2.5L, 2.5L, -2.5L, 2.5L); }
@@ -318,7 +302,8 @@ QByteArray Encoded(const QImage& image, const char* format, int quality = -1) {
 TEST_F(InteractionTest, BackgroundPicturesAreStoredAsBoundedJpegs) {
     QImage large(5000, 3000, QImage::Format_RGB32);
     large.fill(QColor(250, 240, 200));
-    for (int y = 0; y < large.height(); y += 50) std::fill_n(reinterpret_cast<QRgb*>(large.scanLine(y)), 5000, 0);
+    for (int y = 0; y < large.height(); y += 50)
+        std::fill_n(reinterpret_cast<QRgb*>(large.scanLine(y)), 5000, 0);
     QByteArray bytes = Encoded(large, "png");
     QString subtype = QStringLiteral("png");
     ASSERT_TRUE(NormalisePicture(bytes, subtype));
