@@ -1,10 +1,12 @@
 #include "app/WindowStart.h"
 
 #include "document/Document.h"
+#include "plot/formula/FormulaLabelHook.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/graph/GraphAreaForm.h"
+#include "ui/settings/StoredSettings.h"
 
 #include <QApplication>
 
@@ -40,7 +42,11 @@ int RunGraphWindow(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFontSubstitutes();
+    InstallFormulaDisplay();
+    LoadStoredWindowState();
+    QObject::connect(&application, &QApplication::aboutToQuit, &SaveStoredWindowState);
     DocumentController controller;
+    controller.participants().applyStoredOptions = ApplyStoredOptions;
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
     graphArea.show();
