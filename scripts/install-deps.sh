@@ -12,6 +12,8 @@ packages=(
   desktop-file-utils
   # the export tests read the written pictures with identify, rsvg-convert and pdftoppm
   imagemagick librsvg2-bin poppler-utils
+  # looking at the real window: a virtual screen and synthetic mouse and keys
+  xvfb xauth xdotool
 )
 
 missing=()

@@ -74,7 +74,7 @@ protected:
                         : kind == 4 ? std::u16string(x)
                                     : VectorFromComponents(x, y);
         for (TVeltarfunction* f : {&p.px, &p.Py, &p.Pr, &p.pV})
-            if (!f->empty()) ASSERT_TRUE(CompileText(*f, slot, true).ok);
+            ASSERT_TRUE(f->empty() || CompileText(*f, slot, true).ok);
         p.LabelPos = 0;
     }
 

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace veltar {
 namespace {
@@ -33,15 +34,18 @@ class GraphTools : public testing::PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
-        form = std::make_unique<TGraphAreaForm>(controller);
+        // Made after the layer's reset, which uninstalls any host installed before it.
+        made.emplace();
+        form = std::make_unique<TGraphAreaForm>(controller());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        controller.redrawNow(true);
-        controller.setArea(-5, -5, 5, 5);
-        controller.redrawNow(true);
+        controller().redrawNow(true);
+        controller().setArea(-5, -5, 5, 5);
+        controller().redrawNow(true);
     }
     void TearDown() override {
         form.reset();
+        made.reset();
         // The next fixture's controller is made before its SetUp resets the document: leave it unmodified.
         ResetDocument();
     }
@@ -49,30 +53,32 @@ protected:
     QWidget* box() const { return form->paintBox(); }
     // Draws the document as it was set up directly, everything computed anew.
     void DrawAll() {
-        controller.plane().changes.EverythingChanged();
-        controller.redrawNow(true);
+        controller().plane().changes.EverythingChanged();
+        controller().redrawNow(true);
     }
-    QPoint View(double x, double y) const {
-        ScaleT& plane = controller.plane();
+    QPoint View(double x, double y) {
+        ScaleT& plane = controller().plane();
         return {plane.x.WtoV(x), plane.y.WtoV(y)};
     }
     void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(box(), button, {}, from);
         for (int step = 1; step <= 4; ++step) QTest::mouseMove(box(), from + (to - from) * step / 4);
         QTest::mouseRelease(box(), button, {}, to);
-        controller.redrawNow();
+        controller().redrawNow();
     }
     QImage ExportedPng() {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(WritePicture(controller.plane(), PictureFormat::Png, buffer));
+        EXPECT_TRUE(WritePicture(controller().plane(), PictureFormat::Png, buffer));
         return QImage::fromData(bytes, "png").convertToFormat(QImage::Format_RGB32);
     }
     const TPointValue& Value(int slot) const { return Doc().PntValue[std::size_t(slot)]; }
-    double UnitPixels() const { return 1 / double(controller.plane().x.VtoWRE(1)); }
+    double UnitPixels() { return 1 / double(controller().plane().x.VtoWRE(1)); }
 
-    DocumentController controller;
+    DocumentController& controller() { return *made; }
+
+    std::optional<DocumentController> made;
     std::unique_ptr<TGraphAreaForm> form;
 };
 
@@ -84,12 +90,12 @@ TEST_F(GraphTools, DraggingAPointIsOneUndoStep) {
     EXPECT_NEAR(double(Value(kA).pxv), 2, 1 / UnitPixels());
     EXPECT_NEAR(double(Value(kA).Pyv), -1, 1 / UnitPixels());
     EXPECT_EQ(UndoRing().lastpt(), recorded + 1) << "four moves, one snapshot";
-    EXPECT_TRUE(controller.isModified());
+    EXPECT_TRUE(controller().isModified());
     const std::u16string afterFirst = Doc().Pnt[kA].pV.TextType;
     Drag(View(2, -1), View(-3, 0));
     EXPECT_EQ(UndoRing().lastpt(), recorded + 2);
     EXPECT_NEAR(double(Value(kA).pxv), -3, 1 / UnitPixels());
-    controller.undo();
+    controller().undo();
     EXPECT_EQ(Doc().Pnt[kA].pV.TextType, afterFirst) << "one undo takes back the whole second drag";
 }
 
@@ -104,10 +110,10 @@ TEST_F(GraphTools, APointOnAParabolaFollowsItAndKeepsItsFormula) {
 }
 
 TEST_F(GraphTools, GridSnappingWithCtrlWritesTheGridValue) {
-    controller.plane().x.NUmberR = controller.plane().y.NUmberR = 10;
+    controller().plane().x.NUmberR = controller().plane().y.NUmberR = 10;
     PlainPoint(kA, u"1", u"1");
     DrawAll();
-    ASSERT_EQ(double(controller.plane().x.ScaleWidth()), 1);
+    ASSERT_EQ(double(controller().plane().x.ScaleWidth()), 1);
     const QPoint from = View(1, 1), to = View(2, -1) + QPoint(2, -2);
     // The move carries Ctrl: the point lands on the grid, 2 pixels away each way.
     QTest::mousePress(box(), Qt::LeftButton, {}, from);
@@ -115,23 +121,23 @@ TEST_F(GraphTools, GridSnappingWithCtrlWritesTheGridValue) {
                      Qt::LeftButton, Qt::ControlModifier);
     QApplication::sendEvent(box(), &move);
     QTest::mouseRelease(box(), Qt::LeftButton, Qt::ControlModifier, to);
-    controller.redrawNow();
+    controller().redrawNow();
     EXPECT_EQ(double(Value(kA).pxv), 2);
     EXPECT_EQ(double(Value(kA).Pyv), -1);
 }
 
 TEST_F(GraphTools, PlottingModeAddsPointsAndARightClickLeavesIt) {
-    controller.setMouseMode(MouseMode::PlotPoints);
+    controller().setMouseMode(MouseMode::PlotPoints);
     EXPECT_TRUE(form->action(QStringLiteral("点を打つ"))->isChecked());
     const int recorded = UndoRing().lastpt();
     QTest::mouseClick(box(), Qt::LeftButton, {}, View(2, 3));
-    controller.redrawNow();
+    controller().redrawNow();
     ASSERT_EQ(Doc().Pnt[1].kind, 1);
     EXPECT_NEAR(double(Value(1).pxv), 2, 1 / UnitPixels());
     EXPECT_NEAR(double(Value(1).Pyv), 3, 1 / UnitPixels());
     EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
     QTest::mouseClick(box(), Qt::RightButton, {}, View(-2, -2));
-    EXPECT_EQ(controller.mouseMode(), MouseMode::Normal);
+    EXPECT_EQ(controller().mouseMode(), MouseMode::Normal);
     EXPECT_FALSE(form->action(QStringLiteral("点を打つ"))->isChecked());
     EXPECT_EQ(Doc().Pnt[2].kind, 0) << "the right click plots nothing";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "and opens no menu";
@@ -139,19 +145,19 @@ TEST_F(GraphTools, PlottingModeAddsPointsAndARightClickLeavesIt) {
 
 TEST_F(GraphTools, OneWheelNotchScalesByExpOfSixHundredthsAfter700Ms) {
     const QPoint offCentre = View(2, 1);
-    const double cx = double(controller.plane().x.VtoWE(offCentre.x()));
+    const double cx = double(controller().plane().x.VtoWE(offCentre.x()));
     form->wheelAt(120, offCentre, 1000);
-    EXPECT_EQ(double(controller.plane().x.Low), -5) << "only a preview while the wheel turns";
+    EXPECT_EQ(double(controller().plane().x.Low), -5) << "only a preview while the wheel turns";
     form->settleWheel(1699);
-    EXPECT_EQ(double(controller.plane().x.Low), -5);
+    EXPECT_EQ(double(controller().plane().x.Low), -5);
     form->settleWheel(1700);
     const double f = std::exp(0.06);
-    EXPECT_NEAR(double(controller.plane().x.Low), cx + (-5 - cx) / f, 1e-9);
-    EXPECT_NEAR(double(controller.plane().x.High), cx + (5 - cx) / f, 1e-9);
-    EXPECT_TRUE(controller.canUndoArea());
+    EXPECT_NEAR(double(controller().plane().x.Low), cx + (-5 - cx) / f, 1e-9);
+    EXPECT_NEAR(double(controller().plane().x.High), cx + (5 - cx) / f, 1e-9);
+    EXPECT_TRUE(controller().canUndoArea());
 
     // A real wheel event near the middle zooms about the area's centre.
-    const QPoint middle(controller.plane().x.VHigh / 2, controller.plane().y.VHigh / 2);
+    const QPoint middle(controller().plane().x.VHigh / 2, controller().plane().y.VHigh / 2);
     QWheelEvent wheel(middle, box()->mapToGlobal(middle), {}, {0, -240}, Qt::NoButton, {}, Qt::NoScrollPhase,
                       false);
     QApplication::sendEvent(box(), &wheel);
@@ -160,23 +166,23 @@ TEST_F(GraphTools, OneWheelNotchScalesByExpOfSixHundredthsAfter700Ms) {
 }
 
 TEST_F(GraphTools, KeysChangeModesOncePerPress) {
-    controller.setMouseMode(MouseMode::Zoom);
+    controller().setMouseMode(MouseMode::Zoom);
     QTest::keyClick(form.get(), Qt::Key_Escape);
-    EXPECT_EQ(controller.mouseMode(), MouseMode::Normal);
+    EXPECT_EQ(controller().mouseMode(), MouseMode::Normal);
     QTest::keyPress(form.get(), Qt::Key_M, Qt::ControlModifier);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier, QString(), true);
     QApplication::sendEvent(form.get(), &repeat);
-    EXPECT_EQ(controller.mouseMode(), MouseMode::Pen) << "the repeat does not toggle back";
+    EXPECT_EQ(controller().mouseMode(), MouseMode::Pen) << "the repeat does not toggle back";
     QTest::keyRelease(form.get(), Qt::Key_M, Qt::ControlModifier);
     QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
-    EXPECT_EQ(controller.mouseMode(), MouseMode::Normal);
+    EXPECT_EQ(controller().mouseMode(), MouseMode::Normal);
 }
 
 TEST_F(GraphTools, FrameZoomEnlargesAroundThePressPoint) {
-    controller.setMouseMode(MouseMode::Zoom);
+    controller().setMouseMode(MouseMode::Zoom);
     const QPoint press = View(1, 1);
     Drag(press, press + QPoint(200, 200));
-    ScaleT& plane = controller.plane();
+    ScaleT& plane = controller().plane();
     EXPECT_LT(double(plane.x.High - plane.x.Low), 10);
     EXPECT_LT(double(plane.x.Low), 1);
     EXPECT_GT(double(plane.x.High), 1);
@@ -185,14 +191,14 @@ TEST_F(GraphTools, FrameZoomEnlargesAroundThePressPoint) {
 TEST_F(GraphTools, PanningWithTheRightButtonMovesTheArea) {
     Drag(View(0, 0), View(1, 2), Qt::RightButton);
     const double pixel = 1 / UnitPixels(); // the views of (0, 0) and (1, 2) are whole pixels
-    EXPECT_NEAR(double(controller.plane().x.Low), -6, pixel);
-    EXPECT_NEAR(double(controller.plane().y.Low), -7, pixel);
+    EXPECT_NEAR(double(controller().plane().x.Low), -6, pixel);
+    EXPECT_NEAR(double(controller().plane().y.Low), -7, pixel);
 }
 
 TEST_F(GraphTools, APenStrokeAppearsInTheExportedPicture) {
-    controller.setMouseMode(MouseMode::Pen);
+    controller().setMouseMode(MouseMode::Pen);
     Drag(View(-3, 2), View(3, 2));
-    controller.redrawNow(true);
+    controller().redrawNow(true);
     const QImage picture = ExportedPng();
     const QColor ink = PenColour(3);
     for (double x : {-2.0, 0.0, 2.5}) EXPECT_EQ(picture.pixelColor(View(x, 2)), ink) << "x " << x;
@@ -202,10 +208,10 @@ TEST_F(GraphTools, APenStrokeAppearsInTheExportedPicture) {
 }
 
 TEST_F(GraphTools, TheEraserRectangleRemovesStrokes) {
-    controller.setMouseMode(MouseMode::Pen);
+    controller().setMouseMode(MouseMode::Pen);
     Drag(View(-3, 2), View(3, 2));
     Drag(View(-1, 3), View(1, 1), Qt::RightButton);
-    controller.redrawNow(true);
+    controller().redrawNow(true);
     const QImage picture = ExportedPng();
     EXPECT_EQ(picture.pixelColor(View(0, 2)), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(View(-2.5, 2)), PenColour(3));
@@ -220,7 +226,7 @@ TEST_F(GraphTools, ABackgroundPictureAppearsInTheExportedPictureAndIsOneUndoStep
     ASSERT_TRUE(photo.save(file));
     const int recorded = UndoRing().lastpt();
     ASSERT_TRUE(form->setBackgroundFile(file));
-    controller.redrawNow(true);
+    controller().redrawNow(true);
     EXPECT_TRUE(TheDocument().HasBGImage);
     EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
     const QImage picture = ExportedPng();
@@ -229,7 +235,7 @@ TEST_F(GraphTools, ABackgroundPictureAppearsInTheExportedPictureAndIsOneUndoStep
     EXPECT_LT(shown.red() + shown.blue(), 24);
     EXPECT_EQ(picture.pixelColor(View(2, 2)), QColor(Qt::black)) << "the graph stays over the picture";
     form->clearBackground();
-    controller.redrawNow(true);
+    controller().redrawNow(true);
     EXPECT_EQ(ExportedPng().pixelColor(View(-3, 3)), QColor(Qt::white));
 }
 
