@@ -3,9 +3,9 @@
 #include "document/Document.h"
 #include "plot/formula/FormulaLabelHook.h"
 #include "ui/FontSubstitutes.h"
-#include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/graph/GraphAreaForm.h"
 #include "ui/settings/StoredSettings.h"
 
 #include <QApplication>

@@ -17,6 +17,8 @@ packages=(
   # the export tests read the written pictures with identify, rsvg-convert, pdftoppm and
   # emf2svg-conv, and the sound files with soxi
   imagemagick librsvg2-bin poppler-utils emf2svg sox
+  # looking at the real window: a virtual screen and synthetic mouse and keys
+  xvfb xauth xdotool
 )
 
 missing=()

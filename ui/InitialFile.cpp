@@ -2,8 +2,8 @@
 
 #include "document/ProjectFile.h"
 #include "ui/FileMessageBox.h"
-#include "ui/GraphAreaForm.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/graph/GraphAreaForm.h"
 
 namespace veltar {
 

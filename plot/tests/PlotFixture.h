@@ -2,6 +2,7 @@
 // A new document and plane per test, with the drawing area at a chosen size.
 
 #include "document/Document.h"
+#include "document/PointForms.h"
 #include "engine/compiler/Compiler.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/evaluation/EngineSettings.h"
@@ -57,6 +58,23 @@ protected:
             p.Pr.TextType = r;
             ASSERT_TRUE(CompileText(p.Pr, slot, true).ok);
         }
+        p.LabelPos = 0;
+    }
+
+    // A point whose coordinates are the texts x and y (kinds 1..4), as the
+    // files and the point dialog store a point that can be dragged.
+    static void PlainPoint(int slot, const char16_t* x, const char16_t* y, std::uint8_t kind = 1,
+                           const char16_t* r = u"0") {
+        TPointFunction& p = Doc().Pnt[slot];
+        p.kind = kind;
+        p.px.TextType = x;
+        p.Py.TextType = y;
+        p.Pr.TextType = r;
+        p.pV.TextType = kind == 3   ? std::u16string(y)
+                        : kind == 4 ? std::u16string(x)
+                                    : VectorFromComponents(x, y);
+        for (TVeltarfunction* f : {&p.px, &p.Py, &p.Pr, &p.pV})
+            ASSERT_TRUE(f->empty() || CompileText(*f, slot, true).ok);
         p.LabelPos = 0;
     }
 

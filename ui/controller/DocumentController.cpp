@@ -7,8 +7,8 @@
 #include "document/UndoRing.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "plot/pipeline/ScaleT.h"
-#include "ui/AreaResize.h"
 #include "ui/controller/ControllerHost.h"
+#include "ui/graph/AreaResize.h"
 
 #include <QFileInfo>
 

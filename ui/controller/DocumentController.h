@@ -159,6 +159,9 @@ public:
         std::function<void()> applyStoredOptions;
         // The sound output stops (a new document).
         std::function<void()> stopSound;
+        // The script runtime: the blocks marked to run when a drag in the
+        // graph window ends (the mouse button is released).
+        std::function<void()> runMouseUpScripts;
     };
     Participants& participants() { return participants_; }
 

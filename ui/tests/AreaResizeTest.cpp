@@ -1,5 +1,5 @@
 // How the drawing area's world ranges and tick density follow a new size.
-#include "ui/AreaResize.h"
+#include "ui/graph/AreaResize.h"
 #include "plot/tests/PlotFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The graph window: its caption, the paint box that shows layer 0, and the
 // drawing area that follows the window's size within its limits.
-#include "ui/GraphAreaForm.h"
+#include "ui/graph/GraphAreaForm.h"
 #include "plot/tests/PlotFixture.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/tests/QtPrinting.h"
@@ -66,7 +66,8 @@ TEST_P(GraphAreaResize, DrawingAreaFollowsTheWindowWithinTheLimits) {
     ScaleT& plane = GraphScale();
     const double xScale = double((plane.x.High - plane.x.Low) / plane.x.VHigh);
     const double yCentre = double((plane.y.High + plane.y.Low) / 2);
-    form.resize(GetParam().window);
+    // The window's tool bar and status bar take their own room around the box.
+    form.resize(GetParam().window + form.size() - form.paintBox()->size());
     QCoreApplication::processEvents();
     EXPECT_EQ(QSize(plane.x.VHigh, plane.y.VHigh), GetParam().area);
     EXPECT_EQ(plane.GraphLayers[0].size(), GetParam().area + QSize(1, 1));

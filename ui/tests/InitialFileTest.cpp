@@ -1,8 +1,8 @@
 // The project named by the command line, opened at start-up into the graph window.
 #include "ui/InitialFile.h"
 #include "plot/tests/PlotFixture.h"
-#include "ui/GraphAreaForm.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/graph/GraphAreaForm.h"
 #include "ui/tests/GraphProject.h"
 #include "ui/tests/QtPrinting.h"
 

@@ -1,4 +1,4 @@
-#include "ui/AreaResize.h"
+#include "ui/graph/AreaResize.h"
 
 #include "plot/pipeline/ScaleT.h"
 

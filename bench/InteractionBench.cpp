@@ -1,0 +1,136 @@
+// The graph window's mouse work without the window: one drag step of a free
+// point that 21 points, 30 connected figures and 2 implicit functions depend
+// on (snap, write the definition, redraw at 1280 x 800); the wheel's preview
+// of one notch; and the hover's hit tests over a full document.
+
+#include "BenchScene.h"
+#include "plot/figures/FigureList.h"
+#include "plot/interaction/ApplyDrag.h"
+#include "plot/interaction/DragSnap.h"
+#include "plot/interaction/PointHit.h"
+
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace veltar;
+using namespace veltar::bench;
+
+constexpr int kFree = 1;
+
+// P is free; the other points circle around it, some as circles, one a line through it.
+void DefineDependentPoints() {
+    TPointFunction& free = Doc().Pnt[kFree];
+    free.kind = 1;
+    Compile(free.px, u"0.5", kFree);
+    Compile(free.Py, u"0.25", kFree);
+    Compile(free.pV, u"(0.5,0.25)", kFree);
+    Compile(free.Pr, u"0", kFree);
+    for (int slot = 2; slot < kOriginSlot; ++slot) {
+        TPointFunction& p = Doc().Pnt[slot];
+        const std::u16string angle = u"(" + std::u16string(1, char16_t(u'0' + slot % 10)) + u"*" +
+                                     std::u16string(1, char16_t(u'0' + slot / 10 + 1)) + u")";
+        const std::u16string position = u"P+(4cos" + angle + u",3sin" + angle + u")";
+        p.kind = slot % 7 == 0 ? 2 : 1;
+        Compile(p.pV, position, slot);
+        Compile(p.px, u"(" + position + u").x", slot);
+        Compile(p.Py, u"(" + position + u").y", slot);
+        if (p.kind == 2) Compile(p.Pr, u"0.5", slot);
+    }
+}
+
+void DefineFiguresAndRelations() {
+    const int types[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    for (int i = 0; i < kSegmentCount; ++i) {
+        Segments().AddItem();
+        Tsegment& s = TheDocument().Segments.Data[i + 1];
+        s.SegType = std::uint8_t(types[i % 12]);
+        const int count = SegPieceCount(s.SegType) == 5 ? 4 : SegPieceCount(s.SegType);
+        for (int v = 0; v < count; ++v) s.vertex[v] = std::uint8_t(1 + (i + v * 3) % 20);
+    }
+    const char16_t* relations[] = {u"(x-P.x)^2+(y-P.y)^2=4", u"sin(x y)=cos(y-P.y)"};
+    for (int c = 1; c <= 2; ++c) {
+        TEquationFunction& e = Doc().Cfn[c];
+        e.equation.TextType = relations[c - 1];
+        CompileEquation(e, true);
+        e.Colorno = 0x008000;
+    }
+}
+
+void DefineGraphs() {
+    for (int k = 1; k <= kYfxCount; ++k) {
+        TEquationFunction& g = Doc().Yfx[k];
+        Compile(g.equation, u"sin(x+" + std::u16string(1, char16_t(u'0' + k % 10)) + u")/2", mode::Graph);
+    }
+    for (int c = 3; c <= kCfnCount; ++c) {
+        TEquationFunction& e = Doc().Cfn[c];
+        e.equation.TextType = u"x^2/" + std::u16string(1, char16_t(u'0' + c)) + u"+y^2=1";
+        CompileEquation(e, true);
+    }
+}
+
+ScaleT& DragScene() {
+    ResetScene();
+    Segments().Init();
+    DefineDependentPoints();
+    DefineFiguresAndRelations();
+    ScaleT& plane = ShowScene();
+    plane.changes.EverythingChanged();
+    plane.SetScales();
+    return plane;
+}
+
+// One mouse move of the drag: snap, write P's coordinates, redraw.
+void DragFreePointStep(benchmark::State& state) {
+    ScaleT& plane = DragScene();
+    int step = 0;
+    for (auto _ : state) {
+        const int sx = 660 + (step % 40), sy = 380 + (step % 40) / 2;
+        ++step;
+        const SnappedPosition at =
+            ReviseDragPos(plane, sx, sy, SnapRequest{kFree, true, true, true, false, false});
+        SetPntPosition(plane, plane.changes, kFree, at.x, at.y, true, true, false);
+        plane.SetScales();
+    }
+}
+
+// The wheel's preview: the part of layer 0 that one notch keeps, stretched over the window.
+void WheelPreviewNotch(benchmark::State& state) {
+    ScaleT& plane = DragScene();
+    QImage window(plane.GraphLayers[0].size(), QImage::Format_RGB32);
+    const double f = std::exp(0.06);
+    const QRectF source(640 - 640 / f, 400 - 400 / f, 1280 / f, 800 / f);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.fillRect(window.rect(), Qt::white);
+        painter.drawImage(QRectF(window.rect()), plane.GraphLayers[0], source);
+    }
+}
+
+// The hover's hit tests at one position: points, circles and lines, connected figures.
+void HitTestFullDocument(benchmark::State& state) {
+    ScaleT& plane = DragScene();
+    DefineGraphs();
+    plane.changes.EverythingChanged();
+    plane.SetScales();
+    PanelLayout rows;
+    int step = 0;
+    for (auto _ : state) {
+        const int sx = 100 + (step * 37) % 1080, sy = 100 + (step * 53) % 600;
+        ++step;
+        Extended rx = 0, ry = 0;
+        benchmark::DoNotOptimize(OnpointNo2(plane, rows, sx, sy, rx, ry, false));
+        benchmark::DoNotOptimize(OnCircleNo(plane, sx, sy, rx, ry, 0, 0, 0));
+        benchmark::DoNotOptimize(Segments().ExistOnDragNo(plane, sx, sy));
+    }
+}
+
+BENCHMARK(DragFreePointStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(WheelPreviewNotch)->Unit(benchmark::kMillisecond);
+BENCHMARK(HitTestFullDocument)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,267 @@
+// The graph window's mouse modes with synthetic mouse, wheel and key events:
+// dragging points as one undo step, plotting, the wheel's settling, the free
+// pen and the background picture in the exported picture.
+#include "document/Document.h"
+#include "document/DocumentHooks.h"
+#include "document/UndoRing.h"
+#include "plot/overlays/FreePen.h"
+#include "plot/pipeline/ScaleT.h"
+#include "plot/tests/PlotFixture.h"
+#include "ui/PictureFiles.h"
+#include "ui/controller/DocumentController.h"
+#include "ui/graph/GraphAreaForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace veltar {
+namespace {
+
+constexpr int kA = 8;
+
+class GraphTools : public testing::PlotTest {
+protected:
+    void SetUp() override {
+        PlotTest::SetUp();
+        // Made after the layer's reset, which uninstalls any host installed before it.
+        made.emplace();
+        form = std::make_unique<TGraphAreaForm>(controller());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        controller().redrawNow(true);
+        controller().setArea(-5, -5, 5, 5);
+        controller().redrawNow(true);
+    }
+    void TearDown() override {
+        form.reset();
+        made.reset();
+        // The next fixture's controller is made before its SetUp resets the document: leave it unmodified.
+        ResetDocument();
+    }
+
+    QWidget* box() const { return form->paintBox(); }
+    // Draws the document as it was set up directly, everything computed anew.
+    void DrawAll() {
+        controller().plane().changes.EverythingChanged();
+        controller().redrawNow(true);
+    }
+    QPoint View(double x, double y) {
+        ScaleT& plane = controller().plane();
+        return {plane.x.WtoV(x), plane.y.WtoV(y)};
+    }
+    void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(box(), button, {}, from);
+        for (int step = 1; step <= 4; ++step) QTest::mouseMove(box(), from + (to - from) * step / 4);
+        QTest::mouseRelease(box(), button, {}, to);
+        controller().redrawNow();
+    }
+    QImage ExportedPng() {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(WritePicture(controller().plane(), PictureFormat::Png, buffer));
+        return QImage::fromData(bytes, "png").convertToFormat(QImage::Format_RGB32);
+    }
+    const TPointValue& Value(int slot) const { return Doc().PntValue[std::size_t(slot)]; }
+    double UnitPixels() { return 1 / double(controller().plane().x.VtoWRE(1)); }
+
+    DocumentController& controller() { return *made; }
+
+    std::optional<DocumentController> made;
+    std::unique_ptr<TGraphAreaForm> form;
+};
+
+TEST_F(GraphTools, DraggingAPointIsOneUndoStep) {
+    PlainPoint(kA, u"1", u"1");
+    DrawAll();
+    const int recorded = UndoRing().lastpt();
+    Drag(View(1, 1), View(2, -1));
+    EXPECT_NEAR(double(Value(kA).pxv), 2, 1 / UnitPixels());
+    EXPECT_NEAR(double(Value(kA).Pyv), -1, 1 / UnitPixels());
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 1) << "four moves, one snapshot";
+    EXPECT_TRUE(controller().isModified());
+    const std::u16string afterFirst = Doc().Pnt[kA].pV.TextType;
+    Drag(View(2, -1), View(-3, 0));
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 2);
+    EXPECT_NEAR(double(Value(kA).pxv), -3, 1 / UnitPixels());
+    controller().undo();
+    EXPECT_EQ(Doc().Pnt[kA].pV.TextType, afterFirst) << "one undo takes back the whole second drag";
+}
+
+TEST_F(GraphTools, APointOnAParabolaFollowsItAndKeepsItsFormula) {
+    PlainPoint(kA, u"1", u"x^2/4");
+    DrawAll();
+    Drag(View(1, 0.25), View(2, 3));
+    EXPECT_EQ(Doc().Pnt[kA].Py.TextType, u"x^2/4");
+    const double x = double(Value(kA).pxv);
+    EXPECT_NEAR(x, 2, 1 / UnitPixels());
+    EXPECT_NEAR(double(Value(kA).Pyv), x * x / 4, 1e-12);
+}
+
+TEST_F(GraphTools, GridSnappingWithCtrlWritesTheGridValue) {
+    controller().plane().x.NUmberR = controller().plane().y.NUmberR = 10;
+    PlainPoint(kA, u"1", u"1");
+    DrawAll();
+    ASSERT_EQ(double(controller().plane().x.ScaleWidth()), 1);
+    const QPoint from = View(1, 1), to = View(2, -1) + QPoint(2, -2);
+    // The move carries Ctrl: the point lands on the grid, 2 pixels away each way.
+    QTest::mousePress(box(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(box()->mapToGlobal(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(box(), &move);
+    QTest::mouseRelease(box(), Qt::LeftButton, Qt::ControlModifier, to);
+    controller().redrawNow();
+    EXPECT_EQ(double(Value(kA).pxv), 2);
+    EXPECT_EQ(double(Value(kA).Pyv), -1);
+}
+
+TEST_F(GraphTools, PlottingModeAddsPointsAndARightClickLeavesIt) {
+    controller().setMouseMode(MouseMode::PlotPoints);
+    EXPECT_TRUE(form->action(QStringLiteral("点を打つ"))->isChecked());
+    const int recorded = UndoRing().lastpt();
+    QTest::mouseClick(box(), Qt::LeftButton, {}, View(2, 3));
+    controller().redrawNow();
+    ASSERT_EQ(Doc().Pnt[1].kind, 1);
+    EXPECT_NEAR(double(Value(1).pxv), 2, 1 / UnitPixels());
+    EXPECT_NEAR(double(Value(1).Pyv), 3, 1 / UnitPixels());
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
+    QTest::mouseClick(box(), Qt::RightButton, {}, View(-2, -2));
+    EXPECT_EQ(controller().mouseMode(), MouseMode::Normal);
+    EXPECT_FALSE(form->action(QStringLiteral("点を打つ"))->isChecked());
+    EXPECT_EQ(Doc().Pnt[2].kind, 0) << "the right click plots nothing";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "and opens no menu";
+}
+
+TEST_F(GraphTools, OneWheelNotchScalesByExpOfSixHundredthsAfter700Ms) {
+    const QPoint offCentre = View(2, 1);
+    const double cx = double(controller().plane().x.VtoWE(offCentre.x()));
+    form->wheelAt(120, offCentre, 1000);
+    EXPECT_EQ(double(controller().plane().x.Low), -5) << "only a preview while the wheel turns";
+    form->settleWheel(1699);
+    EXPECT_EQ(double(controller().plane().x.Low), -5);
+    form->settleWheel(1700);
+    const double f = std::exp(0.06);
+    EXPECT_NEAR(double(controller().plane().x.Low), cx + (-5 - cx) / f, 1e-9);
+    EXPECT_NEAR(double(controller().plane().x.High), cx + (5 - cx) / f, 1e-9);
+    EXPECT_TRUE(controller().canUndoArea());
+
+    // A real wheel event near the middle zooms about the area's centre.
+    const QPoint middle(controller().plane().x.VHigh / 2, controller().plane().y.VHigh / 2);
+    QWheelEvent wheel(middle, box()->mapToGlobal(middle), {}, {0, -240}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(box(), &wheel);
+    EXPECT_TRUE(form->wheelZoom().pending());
+    EXPECT_NEAR(form->wheelZoom().factor(), std::exp(-0.12), 1e-12);
+}
+
+TEST_F(GraphTools, KeysChangeModesOncePerPress) {
+    controller().setMouseMode(MouseMode::Zoom);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(controller().mouseMode(), MouseMode::Normal);
+    QTest::keyPress(form.get(), Qt::Key_M, Qt::ControlModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(form.get(), &repeat);
+    EXPECT_EQ(controller().mouseMode(), MouseMode::Pen) << "the repeat does not toggle back";
+    QTest::keyRelease(form.get(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(controller().mouseMode(), MouseMode::Normal);
+}
+
+TEST_F(GraphTools, FrameZoomEnlargesAroundThePressPoint) {
+    controller().setMouseMode(MouseMode::Zoom);
+    const QPoint press = View(1, 1);
+    Drag(press, press + QPoint(200, 200));
+    ScaleT& plane = controller().plane();
+    EXPECT_LT(double(plane.x.High - plane.x.Low), 10);
+    EXPECT_LT(double(plane.x.Low), 1);
+    EXPECT_GT(double(plane.x.High), 1);
+}
+
+TEST_F(GraphTools, PanningWithTheRightButtonMovesTheArea) {
+    Drag(View(0, 0), View(1, 2), Qt::RightButton);
+    const double pixel = 1 / UnitPixels(); // the views of (0, 0) and (1, 2) are whole pixels
+    EXPECT_NEAR(double(controller().plane().x.Low), -6, pixel);
+    EXPECT_NEAR(double(controller().plane().y.Low), -7, pixel);
+}
+
+TEST_F(GraphTools, APenStrokeAppearsInTheExportedPicture) {
+    controller().setMouseMode(MouseMode::Pen);
+    Drag(View(-3, 2), View(3, 2));
+    controller().redrawNow(true);
+    const QImage picture = ExportedPng();
+    const QColor ink = PenColour(3);
+    for (double x : {-2.0, 0.0, 2.5}) EXPECT_EQ(picture.pixelColor(View(x, 2)), ink) << "x " << x;
+    EXPECT_EQ(picture.pixelColor(View(0, -2)), QColor(Qt::white));
+    form->action(QStringLiteral("ペンの消去"))->trigger();
+    EXPECT_EQ(ExportedPng().pixelColor(View(0, 2)), QColor(Qt::white));
+}
+
+TEST_F(GraphTools, TheEraserRectangleRemovesStrokes) {
+    controller().setMouseMode(MouseMode::Pen);
+    Drag(View(-3, 2), View(3, 2));
+    Drag(View(-1, 3), View(1, 1), Qt::RightButton);
+    controller().redrawNow(true);
+    const QImage picture = ExportedPng();
+    EXPECT_EQ(picture.pixelColor(View(0, 2)), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(View(-2.5, 2)), PenColour(3));
+}
+
+TEST_F(GraphTools, ABackgroundPictureAppearsInTheExportedPictureAndIsOneUndoStep) {
+    Graph(1, u"x", 0x000000);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo.png"));
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(QColor(0, 160, 0));
+    ASSERT_TRUE(photo.save(file));
+    const int recorded = UndoRing().lastpt();
+    ASSERT_TRUE(form->setBackgroundFile(file));
+    controller().redrawNow(true);
+    EXPECT_TRUE(TheDocument().HasBGImage);
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
+    const QImage picture = ExportedPng();
+    const QColor shown = picture.pixelColor(View(-3, 3));
+    EXPECT_NEAR(shown.green(), 160, 8);
+    EXPECT_LT(shown.red() + shown.blue(), 24);
+    EXPECT_EQ(picture.pixelColor(View(2, 2)), QColor(Qt::black)) << "the graph stays over the picture";
+    form->clearBackground();
+    controller().redrawNow(true);
+    EXPECT_EQ(ExportedPng().pixelColor(View(-3, 3)), QColor(Qt::white));
+}
+
+TEST_F(GraphTools, WrittenDragFlagsAreTheDragTest) {
+    PlainPoint(kA, u"a", u"1");
+    PlainPoint(kA + 1, u"1", u"2", 2, u"1");
+    ASSERT_TRUE(Doc().Pnt[kA].canDrag);
+    EXPECT_TRUE(Hooks().pointDragFlags(kA).position) << "y is a number";
+    PlainPoint(kA, u"a", u"b");
+    EXPECT_FALSE(Hooks().pointDragFlags(kA).position);
+    EXPECT_FALSE(Hooks().pointDragFlags(kA).radius);
+    EXPECT_TRUE(Hooks().pointDragFlags(kA + 1).radius);
+}
+
+TEST_F(GraphTools, ToolButtonsAndPanelsAreNamed) {
+    for (const char16_t* text : {u"拡大縮小", u"フリーペン", u"点を打つ", u"曲線に吸着", u"目盛に吸着",
+                                 u"ペンの消去", u"背景画像", u"背景なし"})
+        ASSERT_NE(form->action(QString::fromUtf16(text)), nullptr);
+    EXPECT_EQ(box()->accessibleName(), QStringLiteral("グラフ"));
+    QTest::mouseMove(box(), View(1, 2));
+    const auto labels = form->statusBar()->findChildren<QLabel*>();
+    const auto coordinates =
+        std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return l->accessibleName() == "座標"; });
+    ASSERT_NE(coordinates, labels.end());
+    EXPECT_TRUE((*coordinates)->text().startsWith(QStringLiteral(" (1")));
+}
+
+} // namespace
+} // namespace veltar
