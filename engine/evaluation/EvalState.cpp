@@ -1,5 +1,7 @@
 #include "engine/evaluation/EvalState.h"
 
+#include "engine/evaluation/EscapeCheck.h"
+
 #include <chrono>
 
 namespace veltar {
@@ -26,6 +28,7 @@ EvalState& Eval() {
 void ResetEvalState() {
     EvalState& s = Eval();
     s.EvalAborted = false;
+    ClearEvaluationStop();
     s.PointInProgress = -1;
     s.RecordingSuspended = false;
     s.host = &DefaultHost();

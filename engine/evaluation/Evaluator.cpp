@@ -2,6 +2,7 @@
 
 #include "engine/evaluation/Evaluator.h"
 
+#include "engine/evaluation/EscapeCheck.h"
 #include "engine/evaluation/EvalCommon.h"
 #include "engine/evaluation/UserFunctions.h"
 #include "engine/functions/Functions.h"
@@ -203,6 +204,7 @@ private:
             fr.firstPass = false;
         }
         if (fr.kind == LoopKind::Intgr) return sendIntegral(fr, v, at);
+        if (EscapeRequested()) fr.accumulator.effective = false;
         if (fr.accumulator.effective) {
             if (fr.variable <= fr.end)
                 fr.accumulator =
@@ -228,6 +230,7 @@ private:
         }
         fr.variable = fr.h * kGaussNodes[fr.gauss] + fr.centre;
         setVariable(fr.slot, fr.variable);
+        if (EscapeRequested()) fr.accumulator.effective = false;
         if (fr.accumulator.effective && fr.count < slices) return fr.bodyStart - 1;
         Tvalue result = fr.accumulator.effective ? ValueMul(MakeReal(fr.h), fr.accumulator)
                                                  : MakeUndefined(fr.accumulator.dimension);

@@ -5,6 +5,7 @@
 #include "engine/evaluation/Evaluator.h"
 
 #include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EscapeCheck.h"
 #include "engine/evaluation/EvalCommon.h"
 #include "engine/evaluation/FastRow.h"
 #include "engine/evaluation/UserFunctions.h"
@@ -699,6 +700,7 @@ private:
     }
 
     std::size_t advanceSum(RowFrame& fr, std::size_t at) {
+        if (EscapeRequested(kRowPassWeight)) fr.effective = false;
         if (fr.effective) {
             fr.variable += 1;
             setVariable(fr.slot, fr.variable);
@@ -730,6 +732,7 @@ private:
     }
 
     std::size_t advanceIntegral(RowFrame& fr, std::size_t at) {
+        if (EscapeRequested(kRowPassWeight)) fr.effective = false;
         if (++fr.gauss == 5) {
             fr.gauss = 0;
             ++fr.count;
