@@ -2,7 +2,8 @@
 // read as the program opens a project (encoding, version, background picture,
 // every section, compiling every expression), the drawing is drawn with all
 // its layers onto a small area, and the document and the afterimages it
-// recorded are written back and read again.  Nothing may crash, hang or trip a sanitizer.
+// recorded are written back and read again.  Nothing may crash, hang or
+// trip a sanitizer.
 //
 // Qt and the coordinate plane are set up once per process; the evaluations
 // of one input are bounded by its budget (FuzzBudget.h).
@@ -74,6 +75,12 @@ void WriteBackAndReadAgain() {
 }
 
 } // namespace
+
+// Fontconfig keeps what it loads for Qt's first texts for the life of the
+// process; that is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
