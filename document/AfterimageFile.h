@@ -29,9 +29,11 @@ inline constexpr qsizetype kMaxAfterimageFileBytes = kAfterimageHeaderSize + 100
 // The file's bytes for the frames of Bpnt(); empty when the store is empty.
 // Uses the document's current parameter values and definitions.
 QByteArray AfterimageData();
-// Empties Bpnt() and adds the frames of `bytes` (AddItemsub).  A file with
-// another header is ignored.  A short or damaged frame, or a count beyond
-// its bounds (22 points, 14 parameters), stops reading with
+// Empties Bpnt() and adds the frames of `bytes` (AddItemsub).  A point
+// without a record is undefined in its frame, a parameter without a record
+// has the document's current value (as the writer left them out), so frames
+// read back as they were written.  A file with another header is ignored.  A short or damaged frame, or a
+// count beyond its bounds (22 points, 14 parameters), stops reading with
 // "残像データが対応できないバージョンです"; the frames before it stay.
 // Records of slots out of range and parameters that are not finite numbers
 // are dropped; a point with a coordinate that is not a finite number is read

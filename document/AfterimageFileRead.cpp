@@ -145,10 +145,28 @@ template <class Colours> void ReadColours(ByteReader& r, Colours& colours) {
     for (std::size_t i = 1; i < colours.size(); ++i) colours[i] = Colour(r);
 }
 
-// One frame, starting from the document's InitialColorSet; false when the
-// data ended or was damaged inside it.
-bool ReadFrame(ByteReader& r, TColorSet& c) {
+// What a frame holds before its records are read: the writer leaves out the
+// points that are undefined in the frame and the parameters whose value is
+// the current one, so those are what a missing record stands for.  (Taking
+// them from InitialColorSet instead would make a saved frame read back with
+// the origin defined and parameters at their defaults.)
+void StartFrame(TColorSet& c) {
     c = TheDocument().InitialColorSet;
+    for (int i = 1; i <= kPntCount; ++i) {
+        TPointValue& point = c.pvalue[std::size_t(i)];
+        TPointValue undefined;
+        undefined.id = point.id;
+        undefined.EffectiveX = point.EffectiveX;
+        undefined.EffectiveY = point.EffectiveY;
+        undefined.EffectiveR = point.EffectiveR;
+        point = undefined;
+    }
+    for (int slot = 1; slot <= kLastPrm; ++slot) c.prm(slot).Value = Doc().Prm(slot).Value;
+}
+
+// One frame; false when the data ended or was damaged inside it.
+bool ReadFrame(ByteReader& r, TColorSet& c) {
+    StartFrame(c);
     ReadPoints(r, c);
     ReadParameters(r, c);
     ReadColours(r, c.yColor);

@@ -47,7 +47,9 @@ void CheckOptionRanges(ReadContext& c, DocumentOptions& o) {
 // The caption line; the x axis adds the line of its variable letter.
 void ReadAxisCaption(TstringData& s, AxisState& a, char16_t identity) {
     SkipLines(s, 2);
-    s.read(a.VLow);
+    // The view range starts at pixel 0 in every drawing; the stored value is
+    // only read past.
+    s.readdata(a.VLow);
     const std::int32_t viewHigh = s.readdata(a.VHigh);
     if (viewHigh >= 1) a.VHigh = viewHigh;
     a.Letter = s.readdata(u"");

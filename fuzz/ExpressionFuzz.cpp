@@ -2,7 +2,7 @@
 // is compiled in the modes of plain values, graphs, relations and user
 // functions; whatever compiles is evaluated by the scalar and the row
 // evaluator, in real and in complex mode.  Nothing may crash, hang or trip
-// a sanitizer, whatever the text.
+// a sanitizer, whatever the text; long loops end at the input's budget.
 
 #include "engine/compiler/Compiler.h"
 #include "engine/evaluation/DocumentSlots.h"
@@ -12,6 +12,7 @@
 #include "engine/evaluation/Evaluator.h"
 #include "engine/evaluation/RowRequest.h"
 #include "engine/values/Row.h"
+#include "fuzz/FuzzBudget.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,13 @@ using namespace veltar;
 
 // Longer inputs add nothing that shorter ones cannot reach, only time.
 constexpr std::size_t kMaxInputBytes = 4096;
+// The evaluations of one input (FuzzBudget.h).
+constexpr std::int64_t kBudgetMilliseconds = 20;
+
+fuzz::BudgetHost& Host() {
+    static fuzz::BudgetHost host(kBudgetMilliseconds);
+    return host;
+}
 
 // Number of bytes of the UTF-8 sequence that `lead` starts, 0 if it starts none.
 int SequenceLength(std::uint8_t lead) {
@@ -125,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string text = DecodeUtf8(data, size);
     for (const bool complexMode : {false, true}) {
         ResetEngine();
+        Host().start();
         Settings().ComplexMode = complexMode;
         DefineUserFunction();
         for (const int compileMode : {mode::Plain, mode::Graph, mode::Relation, mode::UserFunction})

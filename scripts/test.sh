@@ -35,9 +35,11 @@ cmake --build build-asan --parallel 2
 ctest --test-dir build-asan --output-on-failure --parallel 2
 
 echo "== fuzz targets (build-fuzz) =="
+# The whole-path target draws, so the fuzz build has the Qt layers; only the
+# fuzz targets and the layers they link are built.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELTAR_ENGINE_ONLY=ON -DVELTAR_FUZZ=ON -DVELTAR_BENCH=OFF -DBUILD_TESTING=OFF
-cmake --build build-fuzz --parallel 2
+  -DVELTAR_FUZZ=ON -DVELTAR_BENCH=OFF -DBUILD_TESTING=OFF
+cmake --build build-fuzz --parallel 2 --target fuzz_targets
 for seeds in fuzz/corpus/*/; do
   name=$(basename "$seeds")
   work=$(mktemp -d)

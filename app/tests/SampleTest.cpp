@@ -3,6 +3,7 @@
 
 #include "app/tests/ProgramRun.h"
 #include "document/Document.h"
+#include "document/DocumentReset.h"
 #include "document/ProjectFile.h"
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalState.h"
@@ -82,9 +83,7 @@ TEST(Samples, EachReadsCompletelyAndItsScriptsCompile) {
         const std::string name = QFileInfo(sample).baseName().toStdString();
         QFile file(sample);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        ResetEngineSettings();
-        ResetEvalState();
-        ResetDocument();
+        ResetDocumentLayer();
         const FileResult result = LoadProjectData(file.readAll(), QFileInfo(sample).absolutePath());
         EXPECT_TRUE(result.ok) << name;
         EXPECT_TRUE(result.messages.empty()) << name;

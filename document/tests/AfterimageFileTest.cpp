@@ -137,17 +137,14 @@ TEST_F(AfterimageFile, FramesComeBackWithAllTheirFields) {
     const std::vector<TColorSet> read = StoredFrames();
     ASSERT_EQ(read.size(), written.size());
     for (std::size_t f = 0; f < read.size(); ++f) {
-        for (int i = 1; i < kOriginSlot; ++i) ExpectSamePoint(read[f].pvalue[i], written[f].pvalue[i]);
-        // An undefined point is not stored and reads back as the initial set
-        // has it, where O is defined.
-        ExpectSamePoint(read[f].pvalue[kOriginSlot], f == 0
-                                                         ? written[f].pvalue[kOriginSlot]
-                                                         : TheDocument().InitialColorSet.pvalue[kOriginSlot]);
+        // An undefined point is not stored and reads back undefined, also the
+        // origin, which the initial set defines.
+        for (int i = 1; i <= kOriginSlot; ++i) ExpectSamePoint(read[f].pvalue[i], written[f].pvalue[i]);
         EXPECT_EQ(read[f].pvalue[1].id, TheDocument().InitialColorSet.pvalue[1].id);
         EXPECT_EQ(read[f].prm(1).Value, written[f].prm(1).Value);
         EXPECT_TRUE(read[f].prm(1).Calced);
-        // Unused parameters are not stored: they come back from the initial set.
-        EXPECT_EQ(read[f].prm(2).Value, TheDocument().InitialColorSet.prm(2).Value);
+        // Unused parameters are not stored: they come back with the current value.
+        EXPECT_EQ(read[f].prm(2).Value, Doc().Prm(2).Value);
         EXPECT_EQ(read[f].yColor, written[f].yColor);
         EXPECT_EQ(read[f].cColor, written[f].cColor);
         EXPECT_EQ(read[f].PColor, written[f].PColor);
@@ -158,15 +155,45 @@ TEST_F(AfterimageFile, FramesComeBackWithAllTheirFields) {
     }
 }
 
-TEST_F(AfterimageFile, AParameterEqualToItsCurrentValueIsNotStored) {
+// The project file beside it holds the current value, so the frame reads
+// back as it was, not with the parameter's default.
+TEST_F(AfterimageFile, AParameterEqualToItsCurrentValueIsNotStoredAndReadsBackAsIt) {
     Doc().Prm(1).Value = 2;
     Bpnt().AddItemsub(Frame(2, true));
     const QByteArray bytes = AfterimageData();
     EXPECT_EQ(bytes.size(), kSecondFrame - kAfterimageParameterRecordSize);
-    Doc().Prm(1).Value = 5;
     ReadAfterimageData(bytes);
     ASSERT_EQ(StoredFrames().size(), 1u);
-    EXPECT_EQ(StoredFrames()[0].prm(1).Value, TheDocument().InitialColorSet.prm(1).Value);
+    EXPECT_EQ(StoredFrames()[0].prm(1).Value, 2);
+    EXPECT_EQ(AfterimageData(), bytes);
+}
+
+// Read, written, read and written again: the second file equals the first,
+// whatever was damaged in the original.
+TEST_F(AfterimageFile, RewritingWhatWasReadIsStable) {
+    const std::function<void(QByteArray&)> damages[] = {
+        [](QByteArray&) {},
+        // An unnormal radius of the origin: the origin is undefined there.
+        [](QByteArray& b) {
+            b.replace(kFirstPoint + kAfterimagePointRecordSize + 24, 10,
+                      QByteArray("\0\0\0\0\0\0\0\0\x80\0", 10));
+        },
+        [](QByteArray& b) { b[kFirstPoint + kAfterimagePointRecordSize + 2] = 0; }, // the origin's kind 0
+        [](QByteArray& b) { b[kFirstPoint] = 23; },                                 // a slot out of range
+        [](QByteArray& b) { b[kFirstParameter + 10] = 15; },                        // likewise a parameter
+        [](QByteArray& b) { b[kSecondFrame - 1] = '\xFF'; },                        // a colour beyond 24 bits
+    };
+    for (std::size_t k = 0; k < std::size(damages); ++k) {
+        QByteArray original = TwoFrames();
+        damages[k](original);
+        ReadAfterimageData(original);
+        const QByteArray first = AfterimageData();
+        ReadAfterimageData(first);
+        EXPECT_EQ(AfterimageData(), first) << "damage " << k;
+        if (k == 0) {
+            EXPECT_EQ(first, original);
+        }
+    }
 }
 
 TEST_F(AfterimageFile, AFigureLeavingAfterimagesUsesTheParameterOfItsVertexCode) {
@@ -231,7 +258,7 @@ TEST_F(AfterimageFile, DamagedFilesKeepTheFramesBeforeTheDamage) {
     }
 }
 
-TEST_F(AfterimageFile, DroppedRecordsLeaveTheInitialValues) {
+TEST_F(AfterimageFile, DroppedRecordsLeaveWhatAMissingRecordMeans) {
     QByteArray bytes = TwoFrames();
     bytes[kFirstPoint] = 30;
     bytes[kFirstParameter + 10] = 0;
@@ -239,7 +266,7 @@ TEST_F(AfterimageFile, DroppedRecordsLeaveTheInitialValues) {
     const TColorSet first = StoredFrames().at(0);
     EXPECT_EQ(first.pvalue[1].kind, 0);
     EXPECT_EQ(first.pvalue[kOriginSlot].kind, 1);
-    EXPECT_EQ(first.prm(1).Value, TheDocument().InitialColorSet.prm(1).Value);
+    EXPECT_EQ(first.prm(1).Value, Doc().Prm(1).Value);
     EXPECT_EQ(first.prm(0).Value, TheDocument().InitialColorSet.prm(0).Value);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/evaluation/EvalState.h"
 
+#include "engine/evaluation/EscapeCheck.h"
 #include "engine/evaluation/RowRequest.h"
 
 #include <chrono>
@@ -33,6 +34,7 @@ EvalState& Eval() {
 void ResetEvalState() {
     EvalState& s = Eval();
     s.EvalAborted = false;
+    ClearEvaluationStop();
     s.PointInProgress = -1;
     s.RecordingSuspended = false;
     s.host = &DefaultHost();

@@ -55,6 +55,7 @@ struct GraphRowStore {
 
 struct EvalState {
     bool EvalAborted = false;
+    bool EvalStopped = false;        // the escape check ended an evaluation (EscapeCheck.h)
     int PointInProgress = -1;        // 1..22 while a point's own expressions are evaluated
     bool RecordingSuspended = false; // an afterimage frame is being replayed
     EvalHost* host = nullptr;        // never null after ResetEvalState

@@ -2,6 +2,7 @@
 
 #include "engine/evaluation/Evaluator.h"
 
+#include "engine/evaluation/EscapeCheck.h"
 #include "engine/evaluation/EvalCommon.h"
 #include "engine/evaluation/LoopStepping.h"
 #include "engine/evaluation/UserFunctions.h"
@@ -188,6 +189,7 @@ private:
         }
         LoopStepping& loop = fr.loop;
         if (loop.kind() == LoopKind::Intgr) return sendIntegral(fr, v, at);
+        if (EscapeRequested()) fr.accumulator.effective = false;
         if (fr.accumulator.effective) {
             if (loop.counts())
                 fr.accumulator =
@@ -206,6 +208,7 @@ private:
         if (loop.counts() && v.effective && fr.accumulator.effective)
             fr.accumulator = ValueAdd(fr.accumulator, ValueMul(MakeReal(loop.weight()), v));
         nextPass(loop);
+        if (EscapeRequested()) fr.accumulator.effective = false;
         if (fr.accumulator.effective && loop.counts()) return loop.repeatAt();
         Tvalue result = fr.accumulator.effective ? ValueMul(MakeReal(loop.halfWidth()), fr.accumulator)
                                                  : MakeUndefined(fr.accumulator.dimension);

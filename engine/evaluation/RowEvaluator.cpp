@@ -5,6 +5,7 @@
 #include "engine/evaluation/RowRequest.h"
 
 #include "engine/evaluation/EngineSettings.h"
+#include "engine/evaluation/EscapeCheck.h"
 #include "engine/evaluation/EvalCommon.h"
 #include "engine/evaluation/Evaluator.h"
 #include "engine/evaluation/FastRow.h"
@@ -705,6 +706,7 @@ private:
     }
 
     std::size_t advanceSum(RowFrame& fr, std::size_t at) {
+        if (EscapeRequested(kRowPassWeight)) fr.effective = false;
         if (fr.effective) {
             nextPass(fr.loop);
             fr.effective = accumulatorEffective(fr);
@@ -735,6 +737,7 @@ private:
     }
 
     std::size_t advanceIntegral(RowFrame& fr, std::size_t at) {
+        if (EscapeRequested(kRowPassWeight)) fr.effective = false;
         nextPass(fr.loop);
         if (fr.effective && fr.loop.counts()) return fr.loop.repeatAt();
         const Extended h = fr.loop.halfWidth();

@@ -5,6 +5,7 @@
 #include "plot/axes/AxisDrawing.h"
 #include "plot/axes/Mesh.h"
 #include "plot/axes/ScaleNumbers.h"
+#include "plot/axes/TickSpan.h"
 #include "plot/labels/FontRatios.h"
 #include "plot/labels/TextMeasure.h"
 #include "plot/pipeline/PlotState.h"
@@ -37,16 +38,17 @@ void PlaceXName(QPainter& canvas, ScaleSubT& x, const QString& name) {
     x.axisletterPosY = RoundHalfUp(height * FontRatios().RefRatio.Top) - extent.top;
 }
 
-// The first tick index: the origin in polar mode, where the axis starts at 0.
-long FirstIndex(const ScaleSubT& x, Extended width) {
-    return IsPolar() ? 0 : long(std::trunc(x.Low / width));
+// The ticks by `step`: from the origin in polar mode, where the axis starts at 0.
+TickSpan XTicks(const ScaleSubT& x, Extended step) {
+    return IsPolar() ? TicksUpTo(0, x.High, step, TickLimit(x)) : AxisTicks(x, step);
 }
 
 NumberExtent MeasureXNumbers(AxesCanvas& axes, int axisRow) {
     ScaleSubT& x = axes.plane.x;
     NumberExtent extent;
     const Extended width = x.ScaleWidth();
-    for (long k = FirstIndex(x, width); k * width <= x.High; ++k) {
+    const TickSpan ticks = XTicks(x, width);
+    for (long k = ticks.first; k <= ticks.last; ++k) {
         const TickBox box = DrawTickNumber(axes.canvas, axes.plane, x, k * width, axisRow, 0, false);
         extent.width = std::max(extent.width, box.width);
         extent.height = std::max(extent.height, box.height);
@@ -77,7 +79,8 @@ void XTick(AxesCanvas& axes, bool shown, Extended sub, Extended v, int row, int 
 void XTicksAndNumbers(AxesCanvas& axes, bool shown, int row, int areaHeight, int spacing) {
     ScaleSubT& x = axes.plane.x;
     const Extended sub = x.SubWidth();
-    for (long k = FirstIndex(x, sub); k * sub <= x.High; ++k) {
+    const TickSpan ticks = XTicks(x, sub);
+    for (long k = ticks.first; k <= ticks.last; ++k) {
         XTick(axes, shown, sub, k * sub, row, areaHeight);
         if (k % spacing == 0 && shown && x.SvalueVisible) XNumber(axes, k * sub, row, x.WtoV(k * sub));
     }

@@ -3,6 +3,7 @@
 #include "plot/axes/AxisDrawing.h"
 #include "plot/axes/Mesh.h"
 #include "plot/axes/ScaleNumbers.h"
+#include "plot/axes/TickSpan.h"
 #include "plot/labels/TextMeasure.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
@@ -40,7 +41,8 @@ NumberExtent MeasureYNumbers(AxesCanvas& axes) {
     extent.width = ScaledTextWidth(QStringLiteral("y0"), CellFont(kSerifFamily, Scaled(LabelFontPixels())));
     if (!y.AxesVisible || !y.SvalueVisible) return extent;
     const Extended width = y.ScaleWidth();
-    for (long k = long(std::trunc(y.Low / width)); k * width <= y.High; ++k) {
+    const TickSpan ticks = AxisTicks(y, width);
+    for (long k = ticks.first; k <= ticks.last; ++k) {
         const Extended v = k * width;
         const TickBox box = DrawTickNumber(axes.canvas, axes.plane, y, v, y.WtoV(v), 100, false);
         extent.width = std::max(extent.width, box.width);
@@ -66,7 +68,8 @@ void YTicksAndNumbers(AxesCanvas& axes, bool shown, int column, int areaWidth, i
     ScaleSubT& y = axes.plane.y;
     const Extended sub = y.SubWidth();
     const int topLimit = RoundHalfUp(TickNumberFontHeight() / 4.0L * Plot().ResolutionFactor) + nameHeight;
-    for (long k = long(std::trunc(y.Low / sub)); k * sub <= y.High; ++k) {
+    const TickSpan ticks = AxisTicks(y, sub);
+    for (long k = ticks.first; k <= ticks.last; ++k) {
         const Extended v = k * sub;
         YTick(axes, shown, sub, v, column, areaWidth);
         const int row = y.WtoV(v);

@@ -3,6 +3,7 @@
 #include "engine/values/Numeric.h"
 #include "plot/axes/AxesCanvas.h"
 #include "plot/axes/AxisColours.h"
+#include "plot/axes/TickSpan.h"
 #include "plot/pipeline/ScaleT.h"
 #include "plot/raster/LinePrimitives.h"
 
@@ -12,13 +13,19 @@
 namespace veltar {
 namespace {
 
-// The tick values of one axis inside its range, stepping by repeated addition.
+// Crosses are drawn on both axes' ticks, so each axis keeps them further
+// apart than its ticks: the crosses stay a few ten thousand at most.
+constexpr long kLatticeSpacingFactor = 2;
+
+// The tick values of one axis inside its range, stepping by repeated
+// addition; none when they would lie closer than the lattice allows.
 std::vector<Extended> LatticeValues(const ScaleSubT& axis, Extended w) {
     Extended value = std::trunc(axis.Low / w) * w;
     if (value < axis.Low) value += w;
-    const long count = long(std::trunc((axis.High - value) / w));
+    const Extended count = std::trunc((axis.High - value) / w);
     std::vector<Extended> values;
-    for (long i = 0; i <= count; ++i, value += w) values.push_back(value);
+    if (!(count >= 0 && count < TickLimit(axis) / kLatticeSpacingFactor)) return values;
+    for (long i = 0; i <= long(count); ++i, value += w) values.push_back(value);
     return values;
 }
 

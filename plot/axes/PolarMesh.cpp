@@ -2,6 +2,7 @@
 #include "engine/values/Value.h"
 #include "plot/axes/AxesCanvas.h"
 #include "plot/axes/Mesh.h"
+#include "plot/axes/TickSpan.h"
 #include "plot/pipeline/ScaleT.h"
 #include "plot/raster/LinePrimitives.h"
 
@@ -21,10 +22,27 @@ Extended MeshRadius(const ScaleT& plane) {
     return std::sqrt(Extended(2)) * bound;
 }
 
-void Circles(AxesCanvas& axes, Extended rmax) {
+// The distances from the origin to the nearest and the farthest point of the area.
+Extended NearestRadius(const ScaleT& plane) {
+    const Extended dx = std::max({plane.x.Low, Extended(0), -plane.x.High});
+    const Extended dy = std::max({plane.y.Low, Extended(0), -plane.y.High});
+    return std::hypot(dx, dy);
+}
+Extended FarthestRadius(const ScaleT& plane) {
+    return std::hypot(std::max(std::fabs(plane.x.Low), std::fabs(plane.x.High)),
+                      std::max(std::fabs(plane.y.Low), std::fabs(plane.y.High)));
+}
+
+// Only the circles that can cross the area are drawn, so their number is
+// bounded by the area's diagonal in steps, whatever the area's position.
+void Circles(AxesCanvas& axes) {
     ScaleT& plane = axes.plane;
     const Extended w = plane.x.SubWidth();
-    for (Extended r = w; r < rmax; r += w) {
+    const Extended firstIndex = std::max(Extended(1), std::floor(NearestRadius(plane) / w));
+    const TickSpan circles =
+        TicksUpTo(firstIndex, FarthestRadius(plane), w, TickLimit(plane.x) + TickLimit(plane.y));
+    for (long k = circles.first; k <= circles.last; ++k) {
+        const Extended r = k * w;
         const bool main = IsMainTick(plane.x, w, r);
         if (!main && !plane.x.Scalesubvisible) continue;
         SetGridPen(axes, main);
@@ -71,7 +89,7 @@ void DrawPolarMesh(AxesCanvas& axes) {
     ScaleT& plane = axes.plane;
     const Extended rmax = MeshRadius(plane);
     axes.canvas.setBrush(Qt::NoBrush);
-    if (plane.x.ScaleVisible) Circles(axes, rmax);
+    if (plane.x.ScaleVisible) Circles(axes);
     if (plane.y.ScaleVisible) Rays(axes, rmax);
     SetAxisPen(axes.canvas, 1);
 }

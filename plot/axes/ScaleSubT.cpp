@@ -28,6 +28,9 @@ constexpr int kAngleSubdivisions[] = {4, 4, 3, 3, 3, 3, 5, 4};
 constexpr Scheme kDecimal{10, 4, kDecimalFactors, kDecimalSubdivisions};
 constexpr Scheme kAngle{2, 7, kAngleFactors, kAngleSubdivisions};
 
+// The most decimals of a position shown in the status bar.
+constexpr int kMaxDecimals = 60;
+
 // Steps of 0.01 that Narrow and Wide may take before giving up.
 constexpr int kDensitySteps = 100000;
 
@@ -57,7 +60,10 @@ void ScaleSubT::SetRatio() {
     if (Identity == u'y') Center = VHigh - Center;
     if (Identity == u'x' && (Center != oldCenter || Ratio != oldRatio) && onMappingChanged)
         onMappingChanged();
-    sigfigure = RatioV >= 1 ? 0 : 1 - int(std::trunc(std::log10(RatioV)));
+    // A range near the smallest numbers would ask for thousands of decimals;
+    // no number format shows more than kMaxDecimals.
+    const Extended decimals = RatioV >= 1 ? 0 : 1 - std::trunc(std::log10(RatioV));
+    sigfigure = std::isnan(decimals) ? 0 : int(std::min(decimals, Extended(kMaxDecimals)));
 }
 
 Extended ScaleSubT::WtoVE(Extended z) {
@@ -178,7 +184,10 @@ Extended ScaleSubT::MeshPosition(int z) {
 
 int ScaleSubT::LetterInterval() {
     Lposition = SCLetterwidth < 0.5L ? 2 : 1;
-    return int(std::trunc(SCLetterwidth + 1.2L)) * widthboldcount;
+    // Numbers wider than the whole axis (ticks denser than pixels) are spaced
+    // as if they were as wide as it: none but the first fits either way.
+    const Extended widths = std::clamp(SCLetterwidth + 1.2L, Extended(0), Extended(VHigh) + 2);
+    return int(std::isnan(widths) ? 1 : std::trunc(widths)) * widthboldcount;
 }
 
 void ScaleSubT::SetSletter() {

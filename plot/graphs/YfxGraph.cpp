@@ -12,6 +12,7 @@
 #include "plot/raster/LinePrimitives.h"
 #include "plot/raster/PolyLineWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -27,14 +28,14 @@ Tvalue ValueAt(const TVeltarfunction& f, Extended x) {
 
 // The columns of one graph turned into what the drawing needs.
 struct Columns {
-    int lo, hi; // VLow - 1 .. VHigh + 1
+    int lo, hi; // VLow - 1 .. VHigh + 1, within the row
     std::vector<Extended> v, yv;
     std::vector<bool> e, out;
     std::vector<int> p, x, marks;
 
     Columns(ScaleT& plane, const TAValue& row, const TAContinue& continuity)
-        : lo(plane.x.VLow - 1), hi(plane.x.VHigh + 1) {
-        const int n = hi - lo + 1, factor = Plot().ResolutionFactor;
+        : lo(std::max(plane.x.VLow - 1, kRowLow)), hi(std::min(plane.x.VHigh + 1, kRowHigh)) {
+        const int n = std::max(hi - lo + 1, 0), factor = Plot().ResolutionFactor;
         const Extended bottom = RoundHalfUp(Extended(plane.y.VHigh) * factor);
         v.resize(n), yv.resize(n), e.resize(n), out.resize(n), p.resize(n), x.resize(n), marks.resize(n);
         for (int i = lo; i <= hi; ++i) {

@@ -1,7 +1,7 @@
 #include "plot/implicit/ImplicitTrace.h"
 
 #include "engine/compiler/Tokens.h"
-#include "engine/evaluation/EvalState.h"
+#include "engine/evaluation/EscapeCheck.h"
 #include "engine/values/Numeric.h"
 #include "plot/implicit/CfnPlotPixels.h"
 #include "plot/implicit/ConnectLines.h"
@@ -17,7 +17,6 @@ namespace veltar {
 namespace {
 
 constexpr int kUndefinedSign = 100;
-constexpr int kEscapeKey = 27;
 
 void Signs(const double* v, int n, std::int8_t* s) {
     for (int k = 0; k < n; ++k) s[k] = v[k] > 0 ? 1 : (v[k] < 0 ? -1 : (v[k] == 0 ? 0 : kUndefinedSign));
@@ -67,7 +66,7 @@ void TraceCells(const TraceJob& job, const double* top, const double* bottom, co
 } // namespace
 
 bool ImplicitEscapePressed() {
-    return Eval().host && Eval().host->keyPressed(kEscapeKey);
+    return EscapeRequestedNow();
 }
 
 bool TraceRelation(RelationRows& rows, int height, const TraceJob& job) {

@@ -5,6 +5,7 @@
 #include "document/HistoryCommands.h"
 #include "engine/compiler/Tokens.h"
 #include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EscapeCheck.h"
 #include "engine/evaluation/EvalState.h"
 #include "engine/values/Numeric.h"
 #include "plot/afterimages/Afterimages.h"
@@ -77,8 +78,11 @@ TyfxValue& ScaleT::YfxValue(int k) {
 }
 
 void ScaleT::SetViewSize(int width, int height) {
-    x.VHigh = std::clamp(width, 1, kRowHigh - 10);
-    y.VHigh = std::max(height, 1);
+    // The view range always starts at pixel 0 (the sampled rows and the
+    // layers are indexed from there), whatever a file said.
+    x.VLow = y.VLow = 0;
+    x.VHigh = std::clamp(width, 1, kMaxViewWidth);
+    y.VHigh = std::clamp(height, 1, kMaxViewHeight);
     for (QImage& layer : GraphLayers) layer = QImage();
     fillLayer(0);
     fillLayer(1);
@@ -207,6 +211,8 @@ void ScaleT::combineOnto(int target, const QImage& source) {
 }
 
 void ScaleT::SetScales() {
+    // An escape that ended the previous redraw does not end this one.
+    ClearEvaluationStop();
     SetAimage();
     SetFGraph();
     {

@@ -24,6 +24,10 @@ namespace veltar {
 
 inline constexpr int kLayerCount = 12;
 inline constexpr std::int32_t kBackgroundColour = 0xFFFFFF;
+// The largest drawing area: the sampled rows end at column kRowHigh, and no
+// window or export asks for more than 2500 x 1800 pixels.
+inline constexpr int kMaxViewWidth = kRowHigh - 10;
+inline constexpr int kMaxViewHeight = 1800;
 
 class ScaleT {
 public:
@@ -78,7 +82,9 @@ public:
     bool isSquare() const { return x.ratio() == y.ratio(); }
     void SetXvalue();
 
-    // Drawing-area size in pixels; recreates the layers and marks everything changed.
+    // Drawing-area size in pixels, bounded to 1..kMaxViewWidth and
+    // 1..kMaxViewHeight; VLow of both axes becomes 0.  Recreates the layers
+    // and marks everything changed.
     void SetViewSize(int width, int height);
 
     // The full redraw: the afterimage layer and the axes (SetAimage), the
