@@ -5,6 +5,13 @@
 #include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/mainmenu/FileChooser.h"
+#include "ui/mainmenu/FileCommands.h"
+#include "ui/mainmenu/MainMenu.h"
+#include "ui/panel/DataPanel.h"
+#include "ui/panel/EditorOpener.h"
+#include "ui/panel/WindowCaption.h"
+#include "ui/panel/WindowPairer.h"
 
 #include <QApplication>
 
@@ -43,9 +50,21 @@ int RunGraphWindow(int argc, char** argv) {
     DocumentController controller;
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
+    EditorOpener editors;
+    FileChooser fileChooser;
+    DataPanel panel(controller, editors);
+    MainMenu menu(panel, fileChooser);
+    menu.guardClose(graphArea);
+    QObject::connect(&menu.files(), &FileCommands::projectOpened, &graphArea,
+                     &TGraphAreaForm::ShowOpenedProject);
+    KeepWindowCaption(graphArea, controller);
+    WindowPairer pair(graphArea, panel, panel.width());
     graphArea.show();
     // Qt has taken its own options out of the arguments; the rest name the project.
     DrawInitialFile(graphArea, QApplication::arguments().mid(1));
+    panel.show();
+    pair.placeInitially();
+    QObject::connect(&menu.files(), &FileCommands::projectOpened, &pair, &WindowPairer::placeInitially);
     return QApplication::exec();
 }
 
