@@ -26,6 +26,7 @@ MainMenu::MainMenu(DataPanel& panel, FileChooser& chooser)
     buildViewMenu();
     buildHelpMenu();
     buildToolBar();
+    nameOverflowButtons();
     connect(&panel_.controller(), &DocumentController::historiesChanged, this, &MainMenu::updateHistories);
     connect(&panel_.controller(), &DocumentController::documentChanged, this, &MainMenu::updateHistories);
     updateHistories();
@@ -183,6 +184,14 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     }
     panel_.close();
     return false;
+}
+
+void MainMenu::nameOverflowButtons() {
+    // Qt's buttons for entries that do not fit carry only a glyph.
+    for (QToolButton* button : panel_.findChildren<QToolButton*>())
+        if (button->objectName() == QStringLiteral("qt_menubar_ext_button") ||
+            button->objectName() == QStringLiteral("qt_toolbar_ext_button"))
+            button->setAccessibleName(QStringLiteral("その他"));
 }
 
 void MainMenu::updateHistories() {

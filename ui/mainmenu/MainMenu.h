@@ -46,6 +46,7 @@ private:
     void buildViewMenu();
     void buildHelpMenu();
     void buildToolBar();
+    void nameOverflowButtons();
     QAction* add(QMenu* menu, const QString& caption, const QKeySequence& keys = {});
     QAction* disabled(QMenu* menu, const QString& caption, const QKeySequence& keys = {});
     void updateHistories();

@@ -208,13 +208,9 @@ void DataPanel::arrangeParameters() {
     shownParameters_ = ArrangeParameterRows(layout_.prm);
     std::vector<QWidget*> rows;
     for (const int slot : shownParameters_) rows.push_back(parameterRows_[std::size_t(slot)]);
-    for (int slot = 1; slot <= kParamCount; ++slot)
-        if (std::find(shownParameters_.begin(), shownParameters_.end(), slot) == shownParameters_.end())
-            parameterRows_[std::size_t(slot)]->hide();
     GroupBox* box = groups_[std::size_t(PanelGroup::Parameters)];
-    // Parameter rows live as long as the panel: take them out before the box replaces its rows.
-    for (QWidget* row : box->rows()) row->setParent(box);
-    box->setRows({});
+    // Parameter rows live as long as the panel: the box only shows them.
+    box->releaseRows();
     box->setRows(rows);
     refreshParameters();
 }

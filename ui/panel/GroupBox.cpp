@@ -67,6 +67,14 @@ void GroupBox::setRows(const std::vector<QWidget*>& rows) {
     }
 }
 
+void GroupBox::releaseRows() {
+    for (QWidget* row : rows_) {
+        bodyLayout_->removeWidget(row);
+        row->hide();
+    }
+    rows_.clear();
+}
+
 void GroupBox::addHeaderControl(QWidget* control) {
     headerLayout_->insertWidget(headerLayout_->count() - (create_ ? 1 : 0), control);
 }

@@ -22,8 +22,10 @@ public:
     PanelGroup group() const { return group_; }
     bool folded() const { return folded_; }
     void setFolded(bool folded);
-    // Replaces the rows (the box takes ownership).
+    // Replaces the rows (the box takes ownership; rows no longer listed are deleted).
     void setRows(const std::vector<QWidget*>& rows);
+    // Gives the rows back to the caller, hidden, without deleting them.
+    void releaseRows();
     std::vector<QWidget*> rows() const { return rows_; }
     // The header's own controls (the parameter group's afterimage buttons).
     void addHeaderControl(QWidget* control);
