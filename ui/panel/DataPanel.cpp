@@ -11,6 +11,7 @@
 #include "ui/panel/ObjectRow.h"
 #include "ui/panel/ParameterArrangement.h"
 #include "ui/panel/ParameterRow.h"
+#include "ui/panel/RenameIdentifier.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -89,6 +90,9 @@ void DataPanel::buildGroups() {
         connect(row, &QWidget::customContextMenuRequested, this,
                 [this, row](QPoint at) { openParameterPopup(row->slot(), row->mapToGlobal(at)); });
         connect(row, &ParameterRow::focusNeighbour, this, &DataPanel::focusNeighbour);
+        connect(row, &ParameterRow::renameRequested, this, [this](int slot, QPoint at) {
+            openRenamePopup({true, {}, slot}, at);
+        });
         connect(row, &ParameterRow::valueDoubleClicked, this, [this](int slot) {
             if (editors_.available(Editor::Calculator)) editors_.editParameterValue(slot);
         });
@@ -185,6 +189,9 @@ void DataPanel::rebuildObjectRows() {
                 connect(row, &ObjectRow::letterClicked, this, &DataPanel::toggleVisible);
                 connect(row, &ObjectRow::formulaClicked, this, &DataPanel::openEditor);
                 connect(row, &ObjectRow::popupRequested, this, &DataPanel::openPopup);
+                connect(row, &ObjectRow::renameRequested, this, [this](ObjectRef object, QPoint at) {
+                    openRenamePopup({false, object, object.slot}, at);
+                });
             }
             row->refresh();
             rows.push_back(row);

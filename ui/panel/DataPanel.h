@@ -26,6 +26,7 @@ class EditorOpener;
 class GroupBox;
 class ObjectRow;
 class ParameterRow;
+struct RenameTarget;
 
 class DataPanel : public QMainWindow {
     Q_OBJECT
@@ -53,6 +54,8 @@ public:
     // Deletes after the question "削除しますよ" when the option ShowProperty is on.
     void deleteObject(ObjectRef object);
     void hideRow(ObjectRef object);
+    // Renames an object or a parameter and moves its row's place with it.
+    bool rename(const RenameTarget& target, int newSlot);
     void hideParameterRow(int slot);
     // "全データ再表示": every hidden row of every group shown again.
     void showAllRows();
@@ -95,6 +98,7 @@ private:
     void documentChanged(unsigned what);
     void openPopup(ObjectRef object, QPoint at);
     void openParameterPopup(int slot, QPoint at);
+    void openRenamePopup(const RenameTarget& target, QPoint at);
     void openEditor(ObjectRef object);
     void createInGroup(PanelGroup group);
     void focusNeighbour(int slot, int direction);

@@ -4,6 +4,7 @@
 #include "ui/controller/DocumentController.h"
 #include "ui/panel/DataPanel.h"
 #include "ui/panel/EditorOpener.h"
+#include "ui/panel/RenameIdentifier.h"
 
 #include <QMenu>
 
@@ -35,6 +36,46 @@ void DataPanel::openParameterPopup(int slot, QPoint at) {
     QMenu popup(this);
     popup.addAction(QStringLiteral("データ非表示"), this, [this, slot] { hideParameterRow(slot); });
     popup.exec(at);
+}
+
+void DataPanel::openRenamePopup(const RenameTarget& target, QPoint at) {
+    QMenu popup(this);
+    popup.addAction(QStringLiteral("変更"))->setEnabled(false);
+    popup.addSeparator();
+    for (const int slot : FreeSlots(target, shownParameters_))
+        popup.addAction(TargetName(target, slot), this, [this, target, slot] { rename(target, slot); });
+    popup.exec(at);
+}
+
+bool DataPanel::rename(const RenameTarget& target, int newSlot) {
+    if (!RenameIdentifier(controller_, target, newSlot)) return false;
+    const auto move = [&](auto& list) {
+        list.order[std::size_t(newSlot)] = std::exchange(list.order[std::size_t(target.slot)], 0);
+        list.visible[std::size_t(newSlot)] = std::exchange(list.visible[std::size_t(target.slot)], true);
+    };
+    if (target.parameter) {
+        move(layout_.prm);
+    } else {
+        switch (target.object.kind) {
+        case ObjectKind::Graph:
+            move(layout_.yfx);
+            break;
+        case ObjectKind::Relation:
+            move(layout_.cfn);
+            break;
+        case ObjectKind::Point:
+            move(layout_.pnt);
+            break;
+        case ObjectKind::UserFunction:
+            move(layout_.usr);
+            break;
+        case ObjectKind::Figure:
+            break;
+        }
+    }
+    rebuildObjectRows();
+    arrangeParameters();
+    return true;
 }
 
 void DataPanel::openEditor(ObjectRef object) {

@@ -63,6 +63,8 @@ ParameterRow::ParameterRow(DocumentController& controller, int slot, QWidget* pa
     letterButton_->setCheckable(true);
     letterButton_->setToolTip(QStringLiteral("可動・固定"));
     letterButton_->setAccessibleName(letter + QStringLiteral("="));
+    letterButton_->setContextMenuPolicy(Qt::PreventContextMenu);
+    letterButton_->installEventFilter(this);
     connect(letterButton_, &QToolButton::clicked, this, &ParameterRow::toggleFixed);
     valueEdit_ = new QLineEdit(this);
     valueEdit_->setAccessibleName(QStringLiteral("パラメータ値"));
@@ -214,6 +216,11 @@ void ParameterRow::release() {
 }
 
 bool ParameterRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == letterButton_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        emit renameRequested(slot_, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
     const bool stepButton = watched == upButton_ || watched == downButton_;
     if (stepButton && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -52,6 +52,8 @@ signals:
     void focusNeighbour(int slot, int direction);
     void valueDoubleClicked(int slot);
     void widthDoubleClicked(int slot);
+    // A right click on the letter: the rename popup.
+    void renameRequested(int slot, QPoint globalPosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

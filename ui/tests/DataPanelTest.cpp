@@ -14,6 +14,7 @@
 #include "ui/panel/GroupBox.h"
 #include "ui/panel/ObjectRow.h"
 #include "ui/panel/ParameterRow.h"
+#include "ui/panel/RenameIdentifier.h"
 #include "ui/tests/GraphProject.h"
 
 #include <QAction>
@@ -168,6 +169,17 @@ TEST_F(DataPanelTest, TheLetterHidesTheGraphAndTheRowCanBeHidden) {
     EXPECT_NE(panel->objectRow(y2), nullptr);
     panel->hideParameterRow(kA);
     EXPECT_TRUE(panel->shownParameters().empty());
+}
+
+TEST_F(DataPanelTest, ARenamedRowFollowsItsObject) {
+    ASSERT_TRUE(panel->rename({false, {ObjectKind::Graph, 2}, 2}, 5));
+    EXPECT_EQ(panel->objectRow({ObjectKind::Graph, 2}), nullptr);
+    ObjectRow* row = panel->objectRow({ObjectKind::Graph, 5});
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->accessibleName(), QStringLiteral("y5"));
+    ASSERT_TRUE(panel->rename({true, {}, kA}, 3)); // a -> c
+    EXPECT_EQ(panel->shownParameters(), std::vector<int>{3});
+    EXPECT_EQ(panel->parameterRow(3)->accessibleName(), QStringLiteral("c"));
 }
 
 TEST_F(DataPanelTest, GroupsFoldAndUnfold) {

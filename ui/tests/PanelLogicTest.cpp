@@ -13,6 +13,7 @@
 #include "ui/panel/PanelSettings.h"
 #include "ui/panel/ParameterArrangement.h"
 #include "ui/panel/ParameterStepper.h"
+#include "ui/panel/RenameIdentifier.h"
 #include "ui/panel/WindowPair.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,53 @@ TEST_F(PanelLogic, DeletingAPointTakesItsFiguresAndTheOriginStays) {
     controller.undo();
     EXPECT_EQ(TheDocument().Segments.lastno, 1);
     EXPECT_EQ(TheDocument().Segments.Data[1].Caption, u"second");
+}
+
+TEST_F(PanelLogic, RenamingRewritesEveryReference) {
+    Graph(1, u"a x");
+    Graph(2, u"y1 + 1");
+    Point(8, 1, u"(y1(2), 0)"); // A
+    const RenameTarget y1{false, {ObjectKind::Graph, 1}, 1};
+    EXPECT_EQ(FreeSlots(y1, {}).front(), 3);
+    ASSERT_TRUE(RenameIdentifier(controller, y1, 3));
+    EXPECT_TRUE(Doc().Yfx[1].equation.empty());
+    EXPECT_EQ(Doc().Yfx[3].equation.TextType, u"a x");
+    EXPECT_EQ(Doc().Yfx[2].equation.TextType, u"y3 + 1");
+    EXPECT_FALSE(Doc().Yfx[2].equation.ExecType.empty());
+    EXPECT_EQ(Doc().Pnt[8].pV.TextType, u"(y3(2), 0)");
+    // A parameter takes its value and step with it.
+    Doc().Prm(kA).Value = 3;
+    ASSERT_TRUE(RenameIdentifier(controller, {true, {}, kA}, kB));
+    EXPECT_EQ(Doc().Yfx[3].equation.TextType, u"b x");
+    EXPECT_EQ(Doc().Prm(kB).Value, 3);
+    EXPECT_EQ(Doc().Prm(kA).Value, 1);
+}
+
+TEST_F(PanelLogic, RenamingAPointMovesItsFiguresCaptionAndLocus) {
+    Point(8, 1, u"(1, 2)"); // A
+    Doc().Pnt[8].Caption = u"A: top";
+    Doc().Cfn[1].LocusPointchar = u'A';
+    TheDocument().Segments.lastno = 1;
+    TheDocument().Segments.Data[1].vertex = {8, kOriginSlot};
+    ASSERT_TRUE(RenameIdentifier(controller, {false, {ObjectKind::Point, 8}, 8}, 9)); // A -> B
+    EXPECT_EQ(Doc().Pnt[8].kind, 0);
+    EXPECT_EQ(Doc().Pnt[8].Caption, u"A");
+    EXPECT_EQ(Doc().Pnt[9].kind, 1);
+    EXPECT_EQ(Doc().Pnt[9].Caption, u"B: top");
+    EXPECT_EQ(Doc().Cfn[1].LocusPointchar, u'B');
+    EXPECT_EQ(TheDocument().Segments.Data[1].vertex[0], 9);
+}
+
+TEST_F(PanelLogic, ACircularRenameIsUndoneCompletely) {
+    Graph(1, u"y3 + x"); // names the empty y3
+    Graph(2, u"y1");
+    const int recorded = UndoRing().lastpt();
+    EXPECT_FALSE(RenameIdentifier(controller, {false, {ObjectKind::Graph, 1}, 1}, 3));
+    EXPECT_EQ(Doc().Yfx[1].equation.TextType, u"y3 + x");
+    EXPECT_EQ(Doc().Yfx[2].equation.TextType, u"y1");
+    EXPECT_TRUE(Doc().Yfx[3].equation.empty());
+    EXPECT_EQ(UndoRing().lastpt(), recorded);
+    EXPECT_FALSE(controller.isModified());
 }
 
 TEST(WindowPairPlacement, SideBySideWithoutOverlapOnAFullHdScreen) {
