@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/ProjectFile.h"
+#include "plot/formula/FormulaLabelHook.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/PictureFiles.h"
@@ -76,6 +77,7 @@ int RunExportCommand(const ExportRequest& request, const char* program, std::ost
     char* argv[] = {const_cast<char*>(program), nullptr};
     QGuiApplication application(argc, argv);
     InstallFontSubstitutes();
+    InstallFormulaDisplay();
     DocumentController controller;
     const FileResult opened = OpenForExport(controller, request);
     Report(opened, err);

@@ -1,6 +1,7 @@
 #include "app/WindowStart.h"
 
 #include "document/Document.h"
+#include "plot/formula/FormulaLabelHook.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
@@ -12,6 +13,7 @@
 #include "ui/panel/EditorOpener.h"
 #include "ui/panel/WindowCaption.h"
 #include "ui/panel/WindowPairer.h"
+#include "ui/settings/StoredSettings.h"
 
 #include <QApplication>
 
@@ -47,7 +49,11 @@ int RunGraphWindow(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFontSubstitutes();
+    InstallFormulaDisplay();
+    LoadStoredWindowState();
+    QObject::connect(&application, &QApplication::aboutToQuit, &SaveStoredWindowState);
     DocumentController controller;
+    controller.participants().applyStoredOptions = ApplyStoredOptions;
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
     EditorOpener editors;

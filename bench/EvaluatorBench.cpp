@@ -4,6 +4,7 @@
 
 #include "engine/compiler/Compiler.h"
 #include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineReset.h"
 #include "engine/evaluation/EvalState.h"
 #include "engine/evaluation/Evaluator.h"
 
@@ -68,8 +69,7 @@ double WorldX(int column) {
 }
 
 void Prepare() {
-    ResetDocumentSlots();
-    ResetEvalState();
+    ResetEngine();
     Doc().Prm(1).Value = kA;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/compiler/Compiler.h"
 #include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineReset.h"
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalState.h"
 #include "engine/evaluation/Evaluator.h"
@@ -115,9 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > kMaxInputBytes) return 0;
     const std::u16string text = DecodeUtf8(data, size);
     for (const bool complexMode : {false, true}) {
-        ResetEngineSettings();
-        ResetDocumentSlots();
-        ResetEvalState();
+        ResetEngine();
         Settings().ComplexMode = complexMode;
         DefineUserFunction();
         for (const int compileMode : {mode::Plain, mode::Graph, mode::Relation, mode::UserFunction})

@@ -7,7 +7,7 @@
 #include "ui/ShowMsg.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/mainmenu/FileChooser.h"
-#include "ui/panel/SampleFolder.h"
+#include "ui/settings/SampleFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
