@@ -15,7 +15,6 @@
 #include "ui/panel/ObjectRow.h"
 #include "ui/panel/ParameterRow.h"
 #include "ui/panel/RenameIdentifier.h"
-#include "ui/tests/GraphProject.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -26,6 +25,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace veltar {
 namespace {
@@ -53,13 +54,15 @@ class DataPanelTest : public testing::PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
+        // Made after the layers' reset, which uninstalls every host.
+        made.emplace();
         Plane(200, 150, -5, 5, -5, 5);
         Graph(1, u"a x");
         Graph(2, u"x^2");
-        panel = std::make_unique<DataPanel>(controller, editors);
+        panel = std::make_unique<DataPanel>(controller(), editors);
         menu = new MainMenu(*panel, chooser);
-        emit controller.documentReplaced();
-        controller.redrawNow(true);
+        emit controller().documentReplaced();
+        controller().redrawNow(true);
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
     }
@@ -72,11 +75,8 @@ protected:
         return action;
     }
 
-    // Tests elsewhere construct their controller before their document is
-    // reset: leave no modified document behind.
-    void TearDown() override { ResetDocument(); }
-
-    DocumentController controller;
+    DocumentController& controller() { return *made; }
+    std::optional<DocumentController> made;
     EditorOpener editors;
     ChooserStandIn chooser;
     std::unique_ptr<DataPanel> panel;
@@ -91,7 +91,7 @@ TEST_F(DataPanelTest, TenClicksOnTheUpButtonReachExactlyTwoAndMoveTheGraph) {
     EXPECT_NE(GraphScale().GraphLayers[0], before);
     QTest::mouseClick(RowA().downButton(), Qt::LeftButton);
     EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("1.9"));
-    EXPECT_FALSE(controller.canUndo()); // steps are not recorded
+    EXPECT_FALSE(controller().canUndo()); // steps are not recorded
 }
 
 TEST_F(DataPanelTest, AHeldButtonRepeatsByTheClock) {
@@ -134,7 +134,7 @@ TEST_F(DataPanelTest, TypedValuesWaitInBlueUntilEnter) {
     // A pending value is applied by the next drawing.
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("4"));
-    controller.redrawNow(true);
+    controller().redrawNow(true);
     EXPECT_EQ(Doc().Prm(kA).Value, 4);
 }
 
@@ -194,7 +194,7 @@ TEST_F(DataPanelTest, GroupsFoldAndUnfold) {
     // The folds and the group order reach the document when it is written.
     panel->setFolded(PanelGroup::Notes, true);
     panel->moveGroup(PanelGroup::Parameters, PanelGroup::Graphs);
-    emit controller.documentWriting();
+    emit controller().documentWriting();
     EXPECT_FALSE(TheDocument().panels.groupExpanded[std::size_t(PanelGroup::Notes)]);
     EXPECT_EQ(TheDocument().panels.groupPosition[std::size_t(PanelGroup::Parameters)], 1);
     EXPECT_EQ(TheDocument().panels.groupPosition[std::size_t(PanelGroup::Graphs)], 2);
@@ -222,29 +222,30 @@ TEST_F(DataPanelTest, UndoAndRedoFromTheMenu) {
 TEST_F(DataPanelTest, OpenAndSaveThroughTheMenu) {
     QTemporaryDir dir;
     const QString project = dir.filePath(QStringLiteral("graph"));
-    ASSERT_TRUE(testing::SaveGraphProject(project, QSize(200, 150)));
-    ResetDocument();
-    emit controller.documentReplaced();
+    ASSERT_TRUE(controller().saveProjectAs(project).ok);
+    controller().newDocument();
+    EXPECT_EQ(panel->objectRow({ObjectKind::Graph, 1}), nullptr);
     QSignalSpy opened(&menu->files(), &FileCommands::projectOpened);
     chooser.answer = project + QStringLiteral(".vlt");
     Menu(u"開く")->trigger();
     EXPECT_EQ(chooser.asked, QStringLiteral("プロジェクトを開く"));
     EXPECT_EQ(chooser.askedFilter, QStringLiteral("VELTAR project (*.vlt)"));
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(Doc().Yfx[1].equation.TextType, u"x^2/4");
+    EXPECT_EQ(Doc().Yfx[2].equation.TextType, u"x^2");
     ASSERT_NE(panel->objectRow({ObjectKind::Graph, 1}), nullptr);
-    EXPECT_EQ(panel->objectRow({ObjectKind::Graph, 2}), nullptr);
+    ASSERT_NE(panel->objectRow({ObjectKind::Graph, 2}), nullptr);
+    EXPECT_EQ(panel->objectRow({ObjectKind::Graph, 3}), nullptr);
     // Save as under a new name, then save again after a change.
     chooser.answer = dir.filePath(QStringLiteral("copy"));
     Menu(u"名前をつけて保存")->trigger();
     EXPECT_EQ(chooser.asked, QStringLiteral("プロジェクトの保存"));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("copy.vlt"))));
     QTest::mouseClick(panel->objectRow({ObjectKind::Graph, 1})->letterButton(), Qt::LeftButton);
-    EXPECT_TRUE(controller.isModified());
+    EXPECT_TRUE(controller().isModified());
     QAction* save = Menu(u"上書き保存");
     EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     save->trigger();
-    EXPECT_FALSE(controller.isModified());
+    EXPECT_FALSE(controller().isModified());
     // A cancelled dialog changes nothing.
     chooser.answer.clear();
     Menu(u"開く")->trigger();

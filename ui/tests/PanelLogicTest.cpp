@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace veltar {
 namespace {
 
@@ -27,30 +29,30 @@ class PanelLogic : public testing::PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
+        // Made after the layers' reset, which uninstalls every host.
+        made.emplace();
         Plane(200, 150, -5, 5, -5, 5);
     }
-    // Tests elsewhere construct their controller before their document is
-    // reset: leave no modified document behind.
-    void TearDown() override { ResetDocument(); }
 
-    DocumentController controller;
+    DocumentController& controller() { return *made; }
+    std::optional<DocumentController> made;
 };
 
 TEST_F(PanelLogic, StepsGoThroughTheControllerUnrecorded) {
     Graph(1, u"a x");
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(IncParameter(controller, kA, true, 1));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(IncParameter(controller(), kA, true, 1));
     EXPECT_EQ(Doc().Prm(kA).Value, 2.0L);
-    EXPECT_TRUE(controller.redrawPending());
-    EXPECT_FALSE(controller.canUndo());
-    EXPECT_FALSE(controller.isModified());
+    EXPECT_TRUE(controller().redrawPending());
+    EXPECT_FALSE(controller().canUndo());
+    EXPECT_FALSE(controller().isModified());
 }
 
 TEST_F(PanelLogic, FixedAndDefinedParametersDoNotStep) {
     Doc().Prm(kA).variable = false;
-    EXPECT_FALSE(IncParameter(controller, kA, true, 1));
+    EXPECT_FALSE(IncParameter(controller(), kA, true, 1));
     Doc().Prm(kB).Defmode = true;
-    EXPECT_FALSE(IncParameter(controller, kB, true, 1));
-    EXPECT_FALSE(IncParameter(controller, 15, true, 1));
+    EXPECT_FALSE(IncParameter(controller(), kB, true, 1));
+    EXPECT_FALSE(IncParameter(controller(), 15, true, 1));
     EXPECT_EQ(Doc().Prm(kA).Value, 1);
     EXPECT_EQ(Doc().Prm(kB).Value, 1);
 }
@@ -64,26 +66,26 @@ TEST_F(PanelLogic, ASynchronisedSweepLimitsItsParameter) {
     Doc().PntValue[1].prmHigh = MakeReal(5);
     Doc().Prm(kT).Value = 4.9L;
     Doc().Prm(kT).Delta = 0.5L;
-    IncParameter(controller, kT, true, 1);
+    IncParameter(controller(), kT, true, 1);
     EXPECT_EQ(Doc().Prm(kT).Value, 5);
-    IncParameter(controller, kT, true, 1);
+    IncParameter(controller(), kT, true, 1);
     EXPECT_EQ(Doc().Prm(kT).Value, 5);
-    EXPECT_FALSE(AssignParameter(controller, kT, 7));
-    EXPECT_TRUE(AssignParameter(controller, kT, -3));
+    EXPECT_FALSE(AssignParameter(controller(), kT, 7));
+    EXPECT_TRUE(AssignParameter(controller(), kT, -3));
     EXPECT_EQ(Doc().Prm(kT).Value, 0);
     // The sweep follows the parameter's step width.
-    EXPECT_TRUE(SetStep(controller, kT, 0.25L));
+    EXPECT_TRUE(SetStep(controller(), kT, 0.25L));
     EXPECT_EQ(sweep.prmD, 0.25L);
-    EXPECT_FALSE(SetStep(controller, kT, 0.25L));
+    EXPECT_FALSE(SetStep(controller(), kT, 0.25L));
 }
 
 TEST_F(PanelLogic, MultiplicativeWidthsAreMagnitudesAndModesSwitchBack) {
-    ToggleStepMode(controller, kA);
+    ToggleStepMode(controller(), kA);
     EXPECT_FALSE(Doc().Prm(kA).Dsum);
     EXPECT_NEAR(double(Doc().Prm(kA).Delta), 1.1, 1e-15);
-    SetStep(controller, kA, -3);
+    SetStep(controller(), kA, -3);
     EXPECT_EQ(Doc().Prm(kA).Delta, 3);
-    ToggleStepMode(controller, kA);
+    ToggleStepMode(controller(), kA);
     EXPECT_TRUE(Doc().Prm(kA).Dsum);
     EXPECT_EQ(Doc().Prm(kA).Delta, 2);
 }
@@ -93,7 +95,7 @@ TEST_F(PanelLogic, InitialisingParametersResetsEveryOne) {
     Doc().Prm(kA).Dsum = false;
     Doc().Prm(13).Value = 2; // θ
     TheDocument().options.PrmRepeatInterval = 40;
-    InitialiseParameters(controller);
+    InitialiseParameters(controller());
     EXPECT_EQ(Doc().Prm(kA).Value, 1);
     EXPECT_TRUE(Doc().Prm(kA).Dsum);
     EXPECT_EQ(Doc().Prm(13).Value, 0);
@@ -155,12 +157,12 @@ TEST_F(PanelLogic, GroupsListTheirObjectsInLayoutOrder) {
 TEST_F(PanelLogic, HidingAnObjectIsOneUndoStep) {
     Graph(1, u"x");
     const ObjectRef y1{ObjectKind::Graph, 1};
-    ToggleVisible(controller, y1);
+    ToggleVisible(controller(), y1);
     EXPECT_FALSE(Doc().Yfx[1].visible);
-    EXPECT_TRUE(controller.isModified());
-    ToggleVisible(controller, y1);
+    EXPECT_TRUE(controller().isModified());
+    ToggleVisible(controller(), y1);
     EXPECT_TRUE(Doc().Yfx[1].visible);
-    controller.undo();
+    controller().undo();
     EXPECT_FALSE(Doc().Yfx[1].visible);
 }
 
@@ -173,15 +175,15 @@ TEST_F(PanelLogic, DeletingAPointTakesItsFiguresAndTheOriginStays) {
     figures.Data[2].vertex = {8, kOriginSlot};
     figures.Data[2].Caption = u"second";
     EXPECT_FALSE(CanDelete({ObjectKind::Point, kOriginSlot}));
-    EXPECT_FALSE(DeleteObject(controller, {ObjectKind::Point, kOriginSlot}));
-    ASSERT_TRUE(DeleteObject(controller, {ObjectKind::Point, 7}));
+    EXPECT_FALSE(DeleteObject(controller(), {ObjectKind::Point, kOriginSlot}));
+    ASSERT_TRUE(DeleteObject(controller(), {ObjectKind::Point, 7}));
     EXPECT_EQ(Doc().Pnt[7].kind, 0);
     EXPECT_EQ(Doc().Pnt[7].Caption, u"V");
     ASSERT_EQ(figures.lastno, 1);
     EXPECT_EQ(figures.Data[1].Caption, u"second");
-    ASSERT_TRUE(DeleteObject(controller, {ObjectKind::Figure, 1}));
+    ASSERT_TRUE(DeleteObject(controller(), {ObjectKind::Figure, 1}));
     EXPECT_EQ(figures.lastno, 0);
-    controller.undo();
+    controller().undo();
     EXPECT_EQ(TheDocument().Segments.lastno, 1);
     EXPECT_EQ(TheDocument().Segments.Data[1].Caption, u"second");
 }
@@ -192,7 +194,7 @@ TEST_F(PanelLogic, RenamingRewritesEveryReference) {
     Point(8, 1, u"(y1(2), 0)"); // A
     const RenameTarget y1{false, {ObjectKind::Graph, 1}, 1};
     EXPECT_EQ(FreeSlots(y1, {}).front(), 3);
-    ASSERT_TRUE(RenameIdentifier(controller, y1, 3));
+    ASSERT_TRUE(RenameIdentifier(controller(), y1, 3));
     EXPECT_TRUE(Doc().Yfx[1].equation.empty());
     EXPECT_EQ(Doc().Yfx[3].equation.TextType, u"a x");
     EXPECT_EQ(Doc().Yfx[2].equation.TextType, u"y3 + 1");
@@ -200,7 +202,7 @@ TEST_F(PanelLogic, RenamingRewritesEveryReference) {
     EXPECT_EQ(Doc().Pnt[8].pV.TextType, u"(y3(2), 0)");
     // A parameter takes its value and step with it.
     Doc().Prm(kA).Value = 3;
-    ASSERT_TRUE(RenameIdentifier(controller, {true, {}, kA}, kB));
+    ASSERT_TRUE(RenameIdentifier(controller(), {true, {}, kA}, kB));
     EXPECT_EQ(Doc().Yfx[3].equation.TextType, u"b x");
     EXPECT_EQ(Doc().Prm(kB).Value, 3);
     EXPECT_EQ(Doc().Prm(kA).Value, 1);
@@ -212,7 +214,7 @@ TEST_F(PanelLogic, RenamingAPointMovesItsFiguresCaptionAndLocus) {
     Doc().Cfn[1].LocusPointchar = u'A';
     TheDocument().Segments.lastno = 1;
     TheDocument().Segments.Data[1].vertex = {8, kOriginSlot};
-    ASSERT_TRUE(RenameIdentifier(controller, {false, {ObjectKind::Point, 8}, 8}, 9)); // A -> B
+    ASSERT_TRUE(RenameIdentifier(controller(), {false, {ObjectKind::Point, 8}, 8}, 9)); // A -> B
     EXPECT_EQ(Doc().Pnt[8].kind, 0);
     EXPECT_EQ(Doc().Pnt[8].Caption, u"A");
     EXPECT_EQ(Doc().Pnt[9].kind, 1);
@@ -225,12 +227,12 @@ TEST_F(PanelLogic, ACircularRenameIsUndoneCompletely) {
     Graph(1, u"y3 + x"); // names the empty y3
     Graph(2, u"y1");
     const int recorded = UndoRing().lastpt();
-    EXPECT_FALSE(RenameIdentifier(controller, {false, {ObjectKind::Graph, 1}, 1}, 3));
+    EXPECT_FALSE(RenameIdentifier(controller(), {false, {ObjectKind::Graph, 1}, 1}, 3));
     EXPECT_EQ(Doc().Yfx[1].equation.TextType, u"y3 + x");
     EXPECT_EQ(Doc().Yfx[2].equation.TextType, u"y1");
     EXPECT_TRUE(Doc().Yfx[3].equation.empty());
     EXPECT_EQ(UndoRing().lastpt(), recorded);
-    EXPECT_FALSE(controller.isModified());
+    EXPECT_FALSE(controller().isModified());
 }
 
 TEST(WindowPairPlacement, SideBySideWithoutOverlapOnAFullHdScreen) {
