@@ -6,6 +6,13 @@
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/graph/GraphAreaForm.h"
+#include "ui/mainmenu/FileChooser.h"
+#include "ui/mainmenu/FileCommands.h"
+#include "ui/mainmenu/MainMenu.h"
+#include "ui/panel/DataPanel.h"
+#include "ui/panel/EditorOpener.h"
+#include "ui/panel/WindowCaption.h"
+#include "ui/panel/WindowPairer.h"
 #include "ui/settings/StoredSettings.h"
 
 #include <QApplication>
@@ -49,9 +56,21 @@ int RunGraphWindow(int argc, char** argv) {
     controller.participants().applyStoredOptions = ApplyStoredOptions;
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
+    EditorOpener editors;
+    FileChooser fileChooser;
+    DataPanel panel(controller, editors);
+    MainMenu menu(panel, fileChooser);
+    menu.guardClose(graphArea);
+    QObject::connect(&menu.files(), &FileCommands::projectOpened, &graphArea,
+                     &TGraphAreaForm::ShowOpenedProject);
+    KeepWindowCaption(graphArea, controller);
+    WindowPairer pair(graphArea, panel, panel.width());
     graphArea.show();
     // Qt has taken its own options out of the arguments; the rest name the project.
     DrawInitialFile(graphArea, QApplication::arguments().mid(1));
+    panel.show();
+    pair.placeInitially();
+    QObject::connect(&menu.files(), &FileCommands::projectOpened, &pair, &WindowPairer::placeInitially);
     return QApplication::exec();
 }
 

@@ -1,0 +1,283 @@
+// The data panel and its menu as a user drives them: step buttons clicked
+// and held (against a fake clock), typed values, hidden rows, folded groups,
+// undo and redo from the menu, opening and saving through the menu with a
+// stand-in for the file dialogs, and the names a screen reader finds.
+#include "ui/panel/DataPanel.h"
+#include "document/Document.h"
+#include "engine/evaluation/DocumentSlots.h"
+#include "plot/tests/PlotFixture.h"
+#include "ui/controller/DocumentController.h"
+#include "ui/mainmenu/FileChooser.h"
+#include "ui/mainmenu/FileCommands.h"
+#include "ui/mainmenu/MainMenu.h"
+#include "ui/panel/EditorOpener.h"
+#include "ui/panel/GroupBox.h"
+#include "ui/panel/ObjectRow.h"
+#include "ui/panel/ParameterRow.h"
+#include "ui/panel/RenameIdentifier.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace veltar {
+namespace {
+
+constexpr int kA = 1;
+
+// Answers the file dialogs with fixed names and remembers what was asked.
+class ChooserStandIn : public FileChooser {
+public:
+    QString openFileName(QWidget*, const QString& caption, const QString& start,
+                         const QString& filter) override {
+        asked = caption;
+        askedStart = start;
+        askedFilter = filter;
+        return answer;
+    }
+    QString saveFileName(QWidget*, const QString& caption, const QString& start,
+                         const QString& filter) override {
+        return openFileName(nullptr, caption, start, filter);
+    }
+    QString answer, asked, askedStart, askedFilter;
+};
+
+class DataPanelTest : public testing::PlotTest {
+protected:
+    void SetUp() override {
+        PlotTest::SetUp();
+        // Made after the layers' reset, which uninstalls every host.
+        made.emplace();
+        Plane(200, 150, -5, 5, -5, 5);
+        Graph(1, u"a x");
+        Graph(2, u"x^2");
+        panel = std::make_unique<DataPanel>(controller(), editors);
+        menu = new MainMenu(*panel, chooser);
+        emit controller().documentReplaced();
+        controller().redrawNow(true);
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    }
+
+    ParameterRow& RowA() { return *panel->parameterRow(kA); }
+
+    QAction* Menu(const char16_t* caption) {
+        QAction* action = menu->action(QString::fromUtf16(caption));
+        EXPECT_NE(action, nullptr) << QString::fromUtf16(caption).toStdString();
+        return action;
+    }
+
+    DocumentController& controller() { return *made; }
+    std::optional<DocumentController> made;
+    EditorOpener editors;
+    ChooserStandIn chooser;
+    std::unique_ptr<DataPanel> panel;
+    MainMenu* menu = nullptr;
+};
+
+TEST_F(DataPanelTest, TenClicksOnTheUpButtonReachExactlyTwoAndMoveTheGraph) {
+    const QImage before = GraphScale().GraphLayers[0].copy();
+    for (int i = 0; i < 10; ++i) QTest::mouseClick(RowA().upButton(), Qt::LeftButton);
+    EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("2"));
+    EXPECT_EQ(Doc().Prm(kA).Value, 2.0L);
+    EXPECT_NE(GraphScale().GraphLayers[0], before);
+    QTest::mouseClick(RowA().downButton(), Qt::LeftButton);
+    EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("1.9"));
+    EXPECT_FALSE(controller().canUndo()); // steps are not recorded
+}
+
+TEST_F(DataPanelTest, AHeldButtonRepeatsByTheClock) {
+    std::int64_t now = 0;
+    RowA().setClock([&now] { return now; });
+    QToolButton* up = RowA().upButton();
+    QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
+    EXPECT_EQ(Doc().Prm(kA).Value, 1.1L); // the press steps once
+    now = 499;
+    RowA().repeatTick();
+    EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("1.1"));
+    now = 500;
+    RowA().repeatTick(); // the first repeat; over the buttons the next one follows at once
+    RowA().repeatTick();
+    RowA().repeatTick();
+    EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("1.4"));
+    QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
+    now = 5000;
+    RowA().repeatTick();
+    EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("1.4"));
+    EXPECT_FALSE(up->isDown());
+}
+
+TEST_F(DataPanelTest, TypedValuesWaitInBlueUntilEnter) {
+    QLineEdit* edit = RowA().valueEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2*3"));
+    EXPECT_TRUE(RowA().pending());
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::blue));
+    EXPECT_EQ(Doc().Prm(kA).Value, 1);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(Doc().Prm(kA).Value, 6);
+    EXPECT_FALSE(RowA().pending());
+    // Invalid text restores the value.
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2*"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), QStringLiteral("6"));
+    // A pending value is applied by the next drawing.
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("4"));
+    controller().redrawNow(true);
+    EXPECT_EQ(Doc().Prm(kA).Value, 4);
+}
+
+TEST_F(DataPanelTest, WidthButtonsModeButtonAndAltArrows) {
+    for (QToolButton* button : RowA().findChildren<QToolButton*>())
+        if (button->accessibleName() == QStringLiteral("増減幅の増加"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(RowA().widthEdit()->text(), QStringLiteral("0.2"));
+    QTest::mouseClick(RowA().modeButton(), Qt::LeftButton);
+    EXPECT_EQ(RowA().modeButton()->text(), QStringLiteral("×"));
+    EXPECT_EQ(RowA().widthEdit()->text(), QStringLiteral("1.2"));
+    QTest::mouseClick(RowA().modeButton(), Qt::LeftButton);
+    RowA().valueEdit()->setFocus();
+    QTest::keyClick(RowA().valueEdit(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("1.2"));
+    QTest::keyClick(RowA().valueEdit(), Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(RowA().valueEdit(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("0.8"));
+}
+
+TEST_F(DataPanelTest, TheLetterHidesTheGraphAndTheRowCanBeHidden) {
+    const ObjectRef y2{ObjectKind::Graph, 2};
+    ObjectRow* row = panel->objectRow(y2);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row->letterButton(), Qt::LeftButton);
+    EXPECT_FALSE(Doc().Yfx[2].visible);
+    EXPECT_TRUE(panel->objectRow(y2)->letterButton()->isChecked());
+    panel->hideRow(y2);
+    EXPECT_EQ(panel->objectRow(y2), nullptr);
+    EXPECT_FALSE(Doc().Yfx[2].visible); // hiding the row leaves the object as it is
+    Menu(u"全データ再表示")->trigger();
+    EXPECT_NE(panel->objectRow(y2), nullptr);
+    panel->hideParameterRow(kA);
+    EXPECT_TRUE(panel->shownParameters().empty());
+}
+
+TEST_F(DataPanelTest, ARenamedRowFollowsItsObject) {
+    ASSERT_TRUE(panel->rename({false, {ObjectKind::Graph, 2}, 2}, 5));
+    EXPECT_EQ(panel->objectRow({ObjectKind::Graph, 2}), nullptr);
+    ObjectRow* row = panel->objectRow({ObjectKind::Graph, 5});
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->accessibleName(), QStringLiteral("y5"));
+    ASSERT_TRUE(panel->rename({true, {}, kA}, 3)); // a -> c
+    EXPECT_EQ(panel->shownParameters(), std::vector<int>{3});
+    EXPECT_EQ(panel->parameterRow(3)->accessibleName(), QStringLiteral("c"));
+}
+
+TEST_F(DataPanelTest, GroupsFoldAndUnfold) {
+    GroupBox* graphs = panel->group(PanelGroup::Graphs);
+    QTest::mouseClick(graphs->header(), Qt::LeftButton);
+    EXPECT_TRUE(graphs->folded());
+    EXPECT_FALSE(panel->objectRow({ObjectKind::Graph, 1})->isVisibleTo(panel.get()));
+    EXPECT_FALSE(graphs->createButton()->isVisibleTo(panel.get()));
+    Menu(u"全パネル展開")->trigger();
+    EXPECT_FALSE(graphs->folded());
+    EXPECT_TRUE(panel->objectRow({ObjectKind::Graph, 1})->isVisibleTo(panel.get()));
+    // The folds and the group order reach the document when it is written.
+    panel->setFolded(PanelGroup::Notes, true);
+    panel->moveGroup(PanelGroup::Parameters, PanelGroup::Graphs);
+    emit controller().documentWriting();
+    EXPECT_FALSE(TheDocument().panels.groupExpanded[std::size_t(PanelGroup::Notes)]);
+    EXPECT_EQ(TheDocument().panels.groupPosition[std::size_t(PanelGroup::Parameters)], 1);
+    EXPECT_EQ(TheDocument().panels.groupPosition[std::size_t(PanelGroup::Graphs)], 2);
+}
+
+TEST_F(DataPanelTest, UndoAndRedoFromTheMenu) {
+    QAction* undo = Menu(u"元に戻す");
+    QAction* redo = Menu(u"やり直し");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // Snapshots are taken after each change: the first change of a new drawing cannot be undone.
+    QTest::mouseClick(panel->objectRow({ObjectKind::Graph, 1})->letterButton(), Qt::LeftButton);
+    QTest::mouseClick(panel->objectRow({ObjectKind::Graph, 1})->letterButton(), Qt::LeftButton);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_FALSE(Doc().Yfx[1].visible);
+    EXPECT_TRUE(panel->objectRow({ObjectKind::Graph, 1})->letterButton()->isChecked());
+    ASSERT_TRUE(redo->isEnabled());
+    redo->trigger();
+    EXPECT_TRUE(Doc().Yfx[1].visible);
+    EXPECT_FALSE(panel->objectRow({ObjectKind::Graph, 1})->letterButton()->isChecked());
+}
+
+TEST_F(DataPanelTest, OpenAndSaveThroughTheMenu) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("graph"));
+    ASSERT_TRUE(controller().saveProjectAs(project).ok);
+    controller().newDocument();
+    EXPECT_EQ(panel->objectRow({ObjectKind::Graph, 1}), nullptr);
+    QSignalSpy opened(&menu->files(), &FileCommands::projectOpened);
+    chooser.answer = project + QStringLiteral(".vlt");
+    Menu(u"開く")->trigger();
+    EXPECT_EQ(chooser.asked, QStringLiteral("プロジェクトを開く"));
+    EXPECT_EQ(chooser.askedFilter, QStringLiteral("VELTAR project (*.vlt)"));
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(Doc().Yfx[2].equation.TextType, u"x^2");
+    ASSERT_NE(panel->objectRow({ObjectKind::Graph, 1}), nullptr);
+    ASSERT_NE(panel->objectRow({ObjectKind::Graph, 2}), nullptr);
+    EXPECT_EQ(panel->objectRow({ObjectKind::Graph, 3}), nullptr);
+    // Save as under a new name, then save again after a change.
+    chooser.answer = dir.filePath(QStringLiteral("copy"));
+    Menu(u"名前をつけて保存")->trigger();
+    EXPECT_EQ(chooser.asked, QStringLiteral("プロジェクトの保存"));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("copy.vlt"))));
+    QTest::mouseClick(panel->objectRow({ObjectKind::Graph, 1})->letterButton(), Qt::LeftButton);
+    EXPECT_TRUE(controller().isModified());
+    QAction* save = Menu(u"上書き保存");
+    EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->trigger();
+    EXPECT_FALSE(controller().isModified());
+    // A cancelled dialog changes nothing.
+    chooser.answer.clear();
+    Menu(u"開く")->trigger();
+    EXPECT_EQ(opened.count(), 1);
+}
+
+TEST_F(DataPanelTest, ScreenReadersFindNamedGroupsRowsAndControls) {
+    const char16_t* titles[] = {u"関数",       u"関係式",   u"曲線",   u"基本図形",
+                                u"パラメータ", u"関数定義", u"ノート", u"連結図形"};
+    for (int g = 1; g <= 8; ++g) {
+        GroupBox* box = panel->group(PanelGroup(g));
+        EXPECT_EQ(box->accessibleName(), QString::fromUtf16(titles[g - 1]));
+        if (QToolButton* create = box->createButton()) {
+            EXPECT_TRUE(box->isAncestorOf(create));
+            EXPECT_FALSE(create->accessibleName().isEmpty());
+        }
+    }
+    EXPECT_EQ(panel->objectRow({ObjectKind::Graph, 1})->accessibleName(), QStringLiteral("y1"));
+    EXPECT_EQ(panel->objectRow({ObjectKind::Point, kOriginSlot})->accessibleName(), QStringLiteral("O"));
+    EXPECT_EQ(RowA().accessibleName(), QStringLiteral("a"));
+    EXPECT_EQ(RowA().upButton()->accessibleName(), QStringLiteral("パラメータの増加"));
+    EXPECT_EQ(RowA().downButton()->accessibleName(), QStringLiteral("パラメータの減少"));
+    EXPECT_EQ(RowA().valueEdit()->accessibleName(), QStringLiteral("パラメータ値"));
+    EXPECT_EQ(RowA().widthEdit()->accessibleName(), QStringLiteral("増減幅"));
+    for (QToolButton* button : panel->findChildren<QToolButton*>())
+        EXPECT_FALSE(button->accessibleName().isEmpty() && button->defaultAction() == nullptr)
+            << button->objectName().toStdString() << " " << button->text().toStdString();
+    // Editors nobody implements yet are present and disabled.
+    EXPECT_FALSE(panel->group(PanelGroup::Graphs)->createButton()->isEnabled());
+    for (const char16_t* caption : {u"印刷", u"画像の保存", u"オプション", u"ノートの編集"})
+        EXPECT_FALSE(Menu(caption)->isEnabled());
+}
+
+} // namespace
+} // namespace veltar
