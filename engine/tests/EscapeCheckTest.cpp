@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 
 #include "engine/evaluation/EscapeCheck.h"
+#include "engine/evaluation/RowRequest.h"
 
 #include <chrono>
 #include <memory>
@@ -61,7 +62,7 @@ TEST_F(EscapeCheckTest, EscapeEndsLongLoopsWithAnUndefinedValue) {
 
 TEST_F(EscapeCheckTest, EscapeEndsLongLoopsOfARow) {
     const EvalAxis axis{0, 200};
-    auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>(), out = std::make_unique<TAValue>();
+    auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>();
     for (int c = kRowLow; c <= kRowHigh; ++c) x->D(c) = MakeReal(c / 20.0L);
     x->constance = false;
     y->fill(MakeReal(0));
@@ -70,9 +71,17 @@ TEST_F(EscapeCheckTest, EscapeEndsLongLoopsOfARow) {
         SetEvalHost(&host);
         ClearEvaluationStop();
         const auto start = Clock::now();
-        EvalFunctionRow(Compiled(text), *x, *y, *out, 0, 1, false, nullptr, -1, axis);
+        const TVeltarfunction f = Compiled(text);
+        RowRequest request;
+        request.f = &f;
+        request.x = x.get();
+        request.y = y.get();
+        request.axis = axis;
+        RowResult result;
+        EvalRow(request, result);
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(1)) << text;
-        for (int c : {axis.lo(), 100, axis.hi()}) EXPECT_FALSE(out->D(c).effective) << text << " at " << c;
+        const TAValue& out = result.values();
+        for (int c : {axis.lo(), 100, axis.hi()}) EXPECT_FALSE(out.D(c).effective) << text << " at " << c;
         EXPECT_TRUE(EvaluationStopped()) << text;
     }
 }
