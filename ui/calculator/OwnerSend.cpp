@@ -161,8 +161,12 @@ SendOutcome SendToOwner(DocumentController& controller, const CalculatorOwner& o
                         SendKind kind) {
     TVeltarfunction check;
     check.TextType = input.toStdU16String();
-    if (owner.kind != OwnerKind::Implicit && !input.trimmed().isEmpty()) {
-        CompileResult compiled = CompileText(check, CompileModeOf(owner), true, -1);
+    if (!input.trimmed().isEmpty()) {
+        TEquationFunction relation;
+        relation.equation = check;
+        CompileResult compiled = owner.kind == OwnerKind::Implicit
+                                     ? CompileEquation(relation, true)
+                                     : CompileText(check, CompileModeOf(owner), true, -1);
         if (!compiled) return Refused(compiled);
     }
     QString text = input;

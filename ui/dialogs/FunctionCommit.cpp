@@ -52,6 +52,18 @@ bool NamesRadius(const TVeltarfunction& f, std::bitset<kTokenTableSize>& visited
     return false;
 }
 
+// Implicit functions name each other by their texts (the names are expanded
+// when compiling), so self-reference is looked for in the token strings.
+bool NamesImplicit(int token, const TVeltarfunction& f, std::bitset<kTokenTableSize>& visited) {
+    for (char16_t c : f.DispType) {
+        if (c == token) return true;
+        if (c < tk::C1 || c > tk::C9 || visited.test(c)) continue;
+        visited.set(c);
+        if (NamesImplicit(token, Doc().Cfn[c - tk::C1 + 1].equationO, visited)) return true;
+    }
+    return false;
+}
+
 bool UsesYOrR(const TVeltarfunction& f) {
     std::bitset<kTokenTableSize> visited;
     return ReferencesToken(tk::Y, f) || NamesRadius(f, visited);
@@ -90,7 +102,8 @@ Refusal CheckImplicit(int slot, TEquationFunction& record) {
     std::u16string message;
     const int locusPoint = PointSlotOfLetter(std::u16string_view(&record.LocusPointchar, 1));
     const bool refused = TriedInPlace(Doc().Cfn[slot], record, [&] {
-        if (ReferencesToken(ImplicitToken(slot), record.equationO)) return true;
+        std::bitset<kTokenTableSize> visited;
+        if (NamesImplicit(ImplicitToken(slot), record.equationO, visited)) return true;
         if (CheckCircular(name, record.equationO, -1, &message)) return true;
         if (locusPoint < 1) return false;
         for (int p = 1; p <= kLastPrm; ++p)
