@@ -9,6 +9,8 @@ packages=(
   libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  # bench/count-instructions.sh counts instructions with callgrind
+  valgrind
   desktop-file-utils
   # the export tests read the written pictures with identify, rsvg-convert and pdftoppm
   imagemagick librsvg2-bin poppler-utils
