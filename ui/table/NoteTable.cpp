@@ -7,6 +7,7 @@
 #include "ui/table/TableGrid.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -70,10 +71,10 @@ void NoteTable::sbCalcClick() {
         grid_->sheet().fillWithFormula(cells.top(), cells.bottom(), cells.left(), cells.right());
     grid_->refresh();
     if (below == cells.top()) return;
-    grid_->clearSelection();
-    grid_->setCurrentCell(below - 1, cells.left() - 1, QItemSelectionModel::NoUpdate);
-    grid_->setRangeSelected(
-        QTableWidgetSelectionRange(below - 1, cells.left() - 1, below - 1, cells.right() - 1), true);
+    const QModelIndex first = grid_->model()->index(below - 1, cells.left() - 1);
+    const QModelIndex last = grid_->model()->index(below - 1, cells.right() - 1);
+    grid_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    grid_->selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
 }
 
 void NoteTable::sbGraphClick() {

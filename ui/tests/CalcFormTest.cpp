@@ -5,8 +5,8 @@
 #include "document/UndoRing.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "plot/pipeline/ScaleT.h"
-#include "plot/tests/PlotFixture.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/tests/ControllerFixture.h"
 #include "ui/tests/QtPrinting.h"
 
 #include <QApplication>
@@ -22,23 +22,17 @@
 namespace veltar {
 namespace {
 
-class CalcFormTest : public testing::PlotTest {
+class CalcFormTest : public testing::ControllerTest {
 protected:
-    void SetUp() override {
-        PlotTest::SetUp();
-        Plane(200, 150, -5, 5, -5, 5);
-        controller.redrawNow(true);
-    }
+    void SetUp() override { SetUpPlane(200, 150, 5); }
 
     static bool IsWhite(const QImage& image, int x, int y) {
         return (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
     }
-
-    DocumentController controller;
 };
 
 TEST_F(CalcFormTest, TypedGraphAppearsInTheDocumentAndThePicture) {
-    CalcForm form(controller, {OwnerKind::Graph, 1});
+    CalcForm form(controller(), {OwnerKind::Graph, 1});
     form.show();
     EXPECT_EQ(form.input()->accessibleName(), QStringLiteral("y1="));
     const QImage blankFormula = form.picture()->pixmap().toImage();
@@ -54,14 +48,14 @@ TEST_F(CalcFormTest, TypedGraphAppearsInTheDocumentAndThePicture) {
     EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
 
     // a = 1: the parabola passes through (0, -1) and (±1, 0), not through (0, 2).
-    controller.redrawNow();
-    const QImage& picture = controller.plane().GraphLayers[0];
+    controller().redrawNow();
+    const QImage& picture = controller().plane().GraphLayers[0];
     EXPECT_FALSE(IsWhite(picture, 100, 90));
     EXPECT_TRUE(IsWhite(picture, 100, 45));
 }
 
 TEST_F(CalcFormTest, GuideFollowsTheCursorAndEvaluateShowsTheValue) {
-    CalcForm form(controller, {OwnerKind::TableFormula});
+    CalcForm form(controller(), {OwnerKind::TableFormula});
     form.show();
     QTest::keyClicks(form.input(), QStringLiteral("sin(0)+2*3"));
     form.input()->setCursorPosition(2);
@@ -74,7 +68,7 @@ TEST_F(CalcFormTest, GuideFollowsTheCursorAndEvaluateShowsTheValue) {
 }
 
 TEST_F(CalcFormTest, RefusedParameterDefinitionKeepsTheWindowOpen) {
-    CalcForm form(controller, {OwnerKind::Parameter, 1});
+    CalcForm form(controller(), {OwnerKind::Parameter, 1});
     form.show();
     EXPECT_FALSE(form.valueButton()->isHidden());
     form.input()->clear();
@@ -97,7 +91,7 @@ TEST_F(CalcFormTest, UnicodeTextReachesATableCell) {
     CalculatorOwner cell{OwnerKind::TableCell};
     cell.cellText = QStringLiteral("// 測定値");
     cell.textReceiver = [&](const QString& text) { received = text; };
-    CalcForm form(controller, cell);
+    CalcForm form(controller(), cell);
     form.show();
     EXPECT_EQ(form.input()->accessibleName(), QStringLiteral("Cell(j,l)="));
     form.input()->clear();

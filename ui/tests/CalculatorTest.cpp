@@ -5,11 +5,11 @@
 #include "engine/compiler/Compiler.h"
 #include "engine/compiler/Tokens.h"
 #include "engine/evaluation/DocumentSlots.h"
-#include "plot/tests/PlotFixture.h"
 #include "ui/calculator/CalculatorInput.h"
 #include "ui/calculator/CalculatorValue.h"
 #include "ui/calculator/OwnerSend.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/tests/ControllerFixture.h"
 #include "ui/tests/QtPrinting.h"
 
 #include <gtest/gtest.h>
@@ -66,24 +66,18 @@ TEST(CalculatorValueText, NumbersPairsAndUndefined) {
     EXPECT_EQ(ValueText(MakeUndefined(1)), QString());
 }
 
-class CalculatorSendTest : public testing::PlotTest {
+class CalculatorSendTest : public testing::ControllerTest {
 protected:
-    void SetUp() override {
-        PlotTest::SetUp();
-        Plane(200, 150, -5, 5, -5, 5);
-        controller.redrawNow(true);
-    }
+    void SetUp() override { SetUpPlane(200, 150, 5); }
 
     SendOutcome Send(CalculatorOwner owner, const char16_t* text, SendKind kind = SendKind::Definition) {
-        return SendToOwner(controller, owner, QString::fromStdU16String(text), kind);
+        return SendToOwner(controller(), owner, QString::fromStdU16String(text), kind);
     }
 
     static void DefineUser(int slot, const char16_t* body) {
         Doc().Usr[slot].TextType = body;
         ASSERT_TRUE(CompileText(Doc().Usr[slot], mode::UserFunction, true).ok);
     }
-
-    DocumentController controller;
 };
 
 TEST_F(CalculatorSendTest, GraphIsCommittedAsOneUndoStep) {
@@ -93,10 +87,10 @@ TEST_F(CalculatorSendTest, GraphIsCommittedAsOneUndoStep) {
     EXPECT_EQ(Doc().Yfx[1].equation.TextType, u"x^2-a");
     EXPECT_FALSE(Doc().Yfx[1].equation.ExecType.empty());
     EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
-    EXPECT_TRUE(controller.isModified());
+    EXPECT_TRUE(controller().isModified());
     ASSERT_TRUE(Send({OwnerKind::Graph, 1}, u"x-1").accepted);
     EXPECT_EQ(UndoRing().lastpt(), recorded + 2);
-    controller.undo();
+    controller().undo();
     EXPECT_EQ(Doc().Yfx[1].equation.TextType, u"x^2-a");
 }
 

@@ -4,10 +4,10 @@
 #include "document/AfterimageStore.h"
 #include "document/UndoRing.h"
 #include "engine/compiler/Compiler.h"
-#include "plot/tests/PlotFixture.h"
 #include "ui/calculator/CalcForm.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/dialogs/CfxProperty.h"
+#include "ui/tests/ControllerFixture.h"
 #include "ui/tests/QtPrinting.h"
 
 #include <QApplication>
@@ -22,13 +22,11 @@
 namespace veltar {
 namespace {
 
-class FunctionDialogTest : public testing::PlotTest {
+class FunctionDialogTest : public testing::ControllerTest {
 protected:
     void SetUp() override {
-        PlotTest::SetUp();
-        Plane(200, 150, -5, 5, -5, 5);
+        SetUpPlane(200, 150, 5);
         Bpnt().Init();
-        controller.redrawNow(true);
     }
 
     static void DefineGraph(int slot, const char16_t* text) {
@@ -46,10 +44,8 @@ protected:
         FunctionDialogModel model(FunctionKind::Graph, slot);
         model.copy().equation.TextType = text;
         CompileText(model.copy().equation, mode::Graph, false);
-        return model.ok(controller);
+        return model.ok(controller());
     }
-
-    DocumentController controller;
 };
 
 TEST_F(FunctionDialogTest, GraphRefusals) {
@@ -93,7 +89,7 @@ TEST_F(FunctionDialogTest, StyleChangeKeepsAfterimagesAndNewFormulaDropsThem) {
 
     FunctionDialogModel recolour(FunctionKind::Graph, 1);
     recolour.copy().Colorno = 0x0000FF;
-    ASSERT_TRUE(recolour.ok(controller).committed);
+    ASSERT_TRUE(recolour.ok(controller()).committed);
     EXPECT_EQ(Doc().Yfx[1].Colorno, 0x0000FF);
     EXPECT_TRUE(shown());
 
@@ -109,28 +105,28 @@ TEST_F(FunctionDialogTest, EmptyFormulaAndDeleteRemoveTheObject) {
 
     FunctionDialogModel implicit(FunctionKind::Implicit, 3);
     implicit.copy().equation.TextType = u"x^2+y^2<4";
-    ASSERT_TRUE(implicit.ok(controller).committed);
+    ASSERT_TRUE(implicit.ok(controller()).committed);
     EXPECT_EQ(Doc().Cfn[3].equationO.TextType, u"x^2+y^2<4");
     FunctionDialogModel emptied(FunctionKind::Implicit, 3);
     EXPECT_EQ(emptied.caption(), QStringLiteral("C3のプロパティ"));
-    ASSERT_TRUE(emptied.remove(controller).committed);
+    ASSERT_TRUE(emptied.remove(controller()).committed);
     EXPECT_TRUE(Doc().Cfn[3].equationO.TextType.empty());
-    controller.undo();
+    controller().undo();
     EXPECT_EQ(Doc().Cfn[3].equationO.TextType, u"x^2+y^2<4");
 }
 
 TEST_F(FunctionDialogTest, ImplicitNamingItselfIsRefused) {
     FunctionDialogModel first(FunctionKind::Implicit, 1);
     first.copy().equation.TextType = u"x^2+y^2<4";
-    ASSERT_TRUE(first.ok(controller).committed);
+    ASSERT_TRUE(first.ok(controller()).committed);
     FunctionDialogModel second(FunctionKind::Implicit, 2);
     second.copy().equation.TextType = u"C1 and x>0";
-    ASSERT_TRUE(second.ok(controller).committed);
+    ASSERT_TRUE(second.ok(controller()).committed);
 
     for (const char16_t* text : {u"C1 and y>0", u"C2 or y>0"}) {
         FunctionDialogModel model(FunctionKind::Implicit, 1);
         model.copy().equation.TextType = text;
-        const FunctionDialogModel::Outcome outcome = model.ok(controller);
+        const FunctionDialogModel::Outcome outcome = model.ok(controller());
         EXPECT_TRUE(outcome.refusal.refused) << QString::fromStdU16String(text).toStdString();
         EXPECT_TRUE(outcome.closes);
         EXPECT_EQ(Doc().Cfn[1].equationO.TextType, u"x^2+y^2<4");
@@ -153,7 +149,7 @@ TEST_F(FunctionDialogTest, EmptySlotGoesStraightToTheCalculator) {
         });
         QTest::mouseClick(calculator->defineButton(), Qt::LeftButton);
     });
-    EXPECT_TRUE(OpenFunctionDialog(controller, FunctionKind::Graph, 5));
+    EXPECT_TRUE(OpenFunctionDialog(controller(), FunctionKind::Graph, 5));
     EXPECT_EQ(Doc().Yfx[5].equation.TextType, u"2x+1");
     EXPECT_EQ(Doc().Yfx[5].Lwidth, 5);
 }
@@ -164,7 +160,7 @@ TEST_F(FunctionDialogTest, CancelledCalculatorLeavesTheSlotEmpty) {
         ASSERT_NE(calculator, nullptr);
         calculator->reject();
     });
-    EXPECT_FALSE(OpenFunctionDialog(controller, FunctionKind::Implicit, 2));
+    EXPECT_FALSE(OpenFunctionDialog(controller(), FunctionKind::Implicit, 2));
     EXPECT_TRUE(Doc().Cfn[2].equationO.TextType.empty());
 }
 
