@@ -1,0 +1,95 @@
+#include "ui/table/NoteTable.h"
+
+#include "engine/evaluation/DocumentSlots.h"
+#include "ui/ShowMsg.h"
+#include "ui/calculator/CalcForm.h"
+#include "ui/table/ScatterWizard.h"
+#include "ui/table/TableGrid.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace veltar {
+
+namespace {
+
+QPushButton* Button(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAccessibleName(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+NoteTable::NoteTable(DocumentController& controller, QWidget* parent)
+    : QDialog(parent), controller_(controller) {
+    setWindowTitle(QStringLiteral("ノート"));
+    auto* pages = new QTabWidget(this);
+    auto* page = new QWidget(pages);
+    auto* layout = new QVBoxLayout(page);
+    auto* tools = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Cell(j,l)="), page);
+    formula_ = Button(QString(), page);
+    caption->setBuddy(formula_);
+    formula_->setAccessibleName(QStringLiteral("Cell(j,l)="));
+    auto* calc = Button(QStringLiteral("計算"), page);
+    auto* graph = Button(QStringLiteral("グラフ"), page);
+    tools->addWidget(caption);
+    tools->addWidget(formula_, 1);
+    tools->addWidget(calc);
+    tools->addWidget(graph);
+    layout->addLayout(tools);
+    grid_ = new TableGrid(controller, page);
+    layout->addWidget(grid_);
+    pages->addTab(page, QStringLiteral("テーブル"));
+    (new QVBoxLayout(this))->addWidget(pages);
+    resize(640, 480);
+
+    connect(formula_, &QPushButton::clicked, this, [this] {
+        OpenCalculatorFor(controller_, {OwnerKind::TableFormula}, this);
+        showFormula();
+    });
+    connect(calc, &QPushButton::clicked, this, &NoteTable::sbCalcClick);
+    connect(graph, &QPushButton::clicked, this, &NoteTable::sbGraphClick);
+    showFormula();
+}
+
+void NoteTable::showFormula() {
+    const QString text = QString::fromStdU16String(Doc().TableFormula.TextType);
+    formula_->setText(text);
+    formula_->setAccessibleDescription(text);
+}
+
+void NoteTable::sbCalcClick() {
+    const QRect cells = grid_->selectedCells();
+    const int below =
+        grid_->sheet().fillWithFormula(cells.top(), cells.bottom(), cells.left(), cells.right());
+    grid_->refresh();
+    if (below == cells.top()) return;
+    const QModelIndex first = grid_->model()->index(below - 1, cells.left() - 1);
+    const QModelIndex last = grid_->model()->index(below - 1, cells.right() - 1);
+    grid_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    grid_->selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+}
+
+void NoteTable::sbGraphClick() {
+    if (FreePointSlot() == 0) {
+        ShowMsg(QStringLiteral("これ以上，図形を追加することはできません"), MsgKind::Warning, MsgButtons::Ok);
+        return;
+    }
+    ScatterWizard wizard(controller_, this);
+    wizard.exec();
+}
+
+void OpenNoteTable(DocumentController& controller, QWidget* parent) {
+    auto* window = new NoteTable(controller, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+} // namespace veltar

@@ -1,0 +1,38 @@
+#pragma once
+// The note window ("ノート") with its table page ("テーブル"): the grid, the
+// table formula (its picture button opens the calculator), "計算" filling the
+// selected rows with it, and "グラフ" opening the scatter-plot wizard.
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace veltar {
+
+class DocumentController;
+class TableGrid;
+
+class NoteTable : public QDialog {
+    Q_OBJECT
+
+public:
+    NoteTable(DocumentController& controller, QWidget* parent = nullptr);
+    TableGrid* grid() const { return grid_; }
+    // "計算": fills the selected rows and moves the selection below them.
+    void sbCalcClick();
+    // "グラフ": the wizard, or the program's message when no slot is free.
+    void sbGraphClick();
+
+private:
+    void showFormula();
+
+    DocumentController& controller_;
+    TableGrid* grid_ = nullptr;
+    QPushButton* formula_ = nullptr;
+};
+
+// Opens the note window on its table page (from "ノートの編集" and the
+// notes group's "編集").
+void OpenNoteTable(DocumentController& controller, QWidget* parent = nullptr);
+
+} // namespace veltar
