@@ -5,12 +5,12 @@
 #include "ui/FontSubstitutes.h"
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/editors/ProgramEditors.h"
 #include "ui/graph/GraphAreaForm.h"
 #include "ui/mainmenu/FileChooser.h"
 #include "ui/mainmenu/FileCommands.h"
 #include "ui/mainmenu/MainMenu.h"
 #include "ui/panel/DataPanel.h"
-#include "ui/panel/EditorOpener.h"
 #include "ui/panel/WindowCaption.h"
 #include "ui/panel/WindowPairer.h"
 #include "ui/settings/StoredSettings.h"
@@ -56,7 +56,7 @@ int RunGraphWindow(int argc, char** argv) {
     controller.participants().applyStoredOptions = ApplyStoredOptions;
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
-    EditorOpener editors;
+    ProgramEditors editors(controller);
     FileChooser fileChooser;
     DataPanel panel(controller, editors);
     MainMenu menu(panel, fileChooser);
