@@ -1,11 +1,13 @@
 #include "app/ExportCommand.h"
 
+#include "app/HeadlessScriptHost.h"
 #include "document/Document.h"
 #include "document/ProjectFile.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/PictureFiles.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/script/ScriptSession.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -18,21 +20,8 @@ namespace veltar {
 
 namespace {
 
-void Report(const FileResult& result, std::ostream& err) {
-    for (const FileMessage& message : result.messages)
-        err << "veltar: " << message.text.toStdString() << '\n';
-}
-
 QString FileNameOf(const std::string& argument) {
     return QFile::decodeName(argument.c_str());
-}
-
-FileResult OpenForExport(DocumentController& controller, const ExportRequest& request) {
-    controller.newDocument();
-    // A picture keeps the stored size unless it exceeds the limits; then the
-    // reader says so and the size is scaled down to fit (FittedStoredSize).
-    TheDocument().options.AreaSizeByFile = request.picture && !request.size;
-    return controller.openProject(FileNameOf(request.project));
 }
 
 // The project file and, when the project has afterimages, its ".vla" file.
@@ -53,6 +42,15 @@ void DrawStoredArea(DocumentController& controller, AreaSize size) {
     controller.redrawNow(true);
 }
 
+} // namespace
+
+void Report(const FileResult& result, std::ostream& err) {
+    for (const FileMessage& message : result.messages)
+        err << "veltar: " << message.text.toStdString() << '\n';
+}
+
+namespace {
+
 FileResult SavePicture(ScaleT& plane, const QString& output, PictureFormat format) {
     QSaveFile file(output);
     FileResult result;
@@ -62,13 +60,31 @@ FileResult SavePicture(ScaleT& plane, const QString& output, PictureFormat forma
 }
 
 FileResult Export(DocumentController& controller, const ExportRequest& request) {
-    const QString output = FileNameOf(request.output);
-    if (!request.picture) return SaveProjectAs(output);
-    DrawStoredArea(controller, request.size ? *request.size : FittedStoredSize());
-    return SavePicture(controller.plane(), output, *request.picture);
+    if (request.picture) PrepareDrawingArea(controller, request);
+    return WriteOutput(controller, request.output);
 }
 
 } // namespace
+
+FileResult OpenForExport(DocumentController& controller, const ExportRequest& request, bool keepStoredSize) {
+    controller.newDocument();
+    // A picture keeps the stored size unless it exceeds the limits; then the
+    // reader says so and the size is scaled down to fit (FittedStoredSize).
+    TheDocument().options.AreaSizeByFile = keepStoredSize && !request.size;
+    return controller.openProject(FileNameOf(request.project));
+}
+
+void PrepareDrawingArea(DocumentController& controller, const ExportRequest& request) {
+    DrawStoredArea(controller, request.size ? *request.size : FittedStoredSize());
+}
+
+FileResult WriteOutput(DocumentController& controller, const std::string& outputName) {
+    const QString output = FileNameOf(outputName);
+    const auto picture = PictureFormatOf(outputName);
+    if (!picture) return SaveProjectAs(output);
+    controller.redrawNow();
+    return SavePicture(controller.plane(), output, *picture);
+}
 
 int RunExportCommand(const ExportRequest& request, const char* program, std::ostream& err) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -77,7 +93,10 @@ int RunExportCommand(const ExportRequest& request, const char* program, std::ost
     QGuiApplication application(argc, argv);
     InstallFontSubstitutes();
     DocumentController controller;
-    const FileResult opened = OpenForExport(controller, request);
+    // The project's scripts are compiled as it is read; their messages are the project's.
+    HeadlessScriptHost scripts(controller, err);
+    ScriptSession session(controller, scripts);
+    const FileResult opened = OpenForExport(controller, request, request.picture.has_value());
     Report(opened, err);
     if (!opened.ok) return kExitFailure;
     const FileResult written = Export(controller, request);

@@ -5,6 +5,8 @@
 #include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/script/ScriptSession.h"
+#include "ui/script/WindowScriptHost.h"
 
 #include <QApplication>
 
@@ -43,6 +45,10 @@ int RunGraphWindow(int argc, char** argv) {
     DocumentController controller;
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
+    WindowScriptHost scriptHost(controller, &graphArea);
+    scriptHost.paintNow = [&graphArea] { graphArea.paintBox()->repaint(); };
+    ScriptSession scripts(controller, scriptHost);
+    scriptHost.setRuntime(&scripts.runtime());
     graphArea.show();
     // Qt has taken its own options out of the arguments; the rest name the project.
     DrawInitialFile(graphArea, QApplication::arguments().mid(1));

@@ -67,11 +67,14 @@ void WritePoint(int n, int component, const QString& tx, const QString& ty) {
     }
 }
 
-void MarkTableTokens(ScriptMarks& marks) {
+// Expressions that read the table are computed again.
+ScriptMarks TableMarks() {
+    ScriptMarks marks;
     const TokenSet& tokens = Classes().tableRelated;
     for (std::size_t code = 0; code < tokens.size(); ++code)
         if (tokens.test(code)) marks.names.push_back(int(code));
     marks.table = true;
+    return marks;
 }
 
 } // namespace
@@ -112,11 +115,10 @@ void ScriptRuntime::assignPoint(Frame& frame, int component, int n, Tvalue v) {
     if (!v.effective) return;
     const QString tx = PointNumberText(v.Value);
     const QString ty = PointNumberText(v.Ivalue);
-    host_.editDocument([&](ScriptMarks& marks) {
-        WritePoint(n, component, tx, ty);
-        marks.names.push_back(TokenOfPointNumber(n));
-        marks.points = true;
-    });
+    ScriptMarks marks;
+    marks.names.push_back(TokenOfPointNumber(n));
+    marks.points = true;
+    host_.editDocument(marks, [&] { WritePoint(n, component, tx, ty); });
     pointEdited_[std::size_t(n)] = true;
 }
 
@@ -133,15 +135,12 @@ void ScriptRuntime::assignCell(Frame& frame, const Tlineset& line, Tvalue v) {
     if (code == varcode::CellsP && v.dimension != 2) v = MakeUndefined(1);
     const int r = RoundHalfUp(row.Value);
     const int c = RoundHalfUp(col.Value);
-    host_.editDocument([&](ScriptMarks& marks) {
-        SetCellValue(Doc().TableCells, r, c, v);
-        MarkTableTokens(marks);
-    });
+    host_.editDocument(TableMarks(), [&] { SetCellValue(Doc().TableCells, r, c, v); });
 }
 
 void ScriptRuntime::tableCommand(const Tlineset& line, const Frame& frame) {
     auto arg = [&](int k) { return value(frame, line, k); };
-    host_.editDocument([&](ScriptMarks& marks) {
+    host_.editDocument(TableMarks(), [&] {
         TGTable& table = Doc().TableCells;
         switch (line.Stype) {
         case lt::ClrColumn:
@@ -164,7 +163,6 @@ void ScriptRuntime::tableCommand(const Tlineset& line, const Frame& frame) {
             ClrAllCells(table);
             break;
         }
-        MarkTableTokens(marks);
     });
 }
 

@@ -22,14 +22,12 @@ namespace veltar {
 
 struct TVeltarfunction;
 
-// What a document edit of the runtime changed; the host turns it into the
+// What a document edit of the runtime changes; the host turns it into the
 // plane's change marks and the controller's change report.
 struct ScriptMarks {
-    std::vector<int> names; // token codes whose values changed (points, table tokens)
-    bool points = false;    // point definitions were rewritten
-    bool table = false;     // table cells changed
-    bool styles = false;    // colours changed
-    bool parameters = false;
+    std::vector<int> names; // token codes whose values change (points, table tokens)
+    bool points = false;    // point definitions are rewritten
+    bool table = false;     // table cells change
 };
 
 // The world ranges of the drawing area.
@@ -71,8 +69,9 @@ public:
     virtual void setParameterValue(int slot, Extended value) = 0;
     // The step width of a parameter (slot 1..14).
     virtual void setParameterStep(int slot, Extended step) = 0;
-    // Runs `edit` on the document's records; the edit names what it changed.
-    virtual void editDocument(const std::function<void(ScriptMarks&)>& edit) = 0;
+    // Runs `edit` on the document's records (points, table cells), which
+    // changes what `marks` names.
+    virtual void editDocument(const ScriptMarks& marks, const std::function<void()>& edit) = 0;
     // True while a loaded or restored document is being applied: no block is
     // triggered then.
     virtual bool applyingDocument() const { return false; }

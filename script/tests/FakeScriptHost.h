@@ -56,9 +56,8 @@ public:
 
     void setParameterValue(int slot, Extended value) override { Doc().Prm(slot).Value = value; }
     void setParameterStep(int slot, Extended step) override { Doc().Prm(slot).Delta = step; }
-    void editDocument(const std::function<void(ScriptMarks&)>& edit) override {
-        ScriptMarks marks;
-        edit(marks);
+    void editDocument(const ScriptMarks& marks, const std::function<void()>& edit) override {
+        edit();
         lastMarks = marks;
     }
     ScriptMarks lastMarks;

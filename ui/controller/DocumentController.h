@@ -130,6 +130,15 @@ public:
     bool redrawPending() const { return redrawTimer_.isActive(); }
     int drawCount() const;
 
+    // A project is being read (no script is triggered meanwhile).
+    bool loadingFile() const { return loading_; }
+    // The graph window: the mouse was released on the drawing after an
+    // object drag or a plain click (not after a zoom, plot or interval
+    // drag): the mouse-up scripts run.
+    void graphMouseReleased() {
+        if (participants_.runMouseUpScripts) participants_.runMouseUpScripts();
+    }
+
     // --- the graph window's mouse mode, which other windows follow ---
     MouseMode mouseMode() const { return mouseMode_; }
     void setMouseMode(MouseMode mode);
@@ -140,6 +149,7 @@ public:
         std::function<void()> readParameters;
         // The script runtime: blocks bound to the changed names; running.
         std::function<void(ChangeTracking&)> runTriggeredScripts;
+        std::function<void()> runMouseUpScripts;
         std::function<bool()> scriptRunning;
         // The note window's scripts compiled from the note text (false when
         // a block does not compile; the runtime shows its own message).
