@@ -37,11 +37,14 @@ protected:
         Doc().Yfx[1].equation.TextType = u"a*x^2/4";
         Doc().Prm(1).Value = 0;
         TheDocument().NoteText.clear();
-        for (const char* line : script) TheDocument().NoteText.push_back(QString::fromUtf8(line).toStdU16String());
+        for (const char* line : script)
+            TheDocument().NoteText.push_back(QString::fromUtf8(line).toStdU16String());
         EXPECT_TRUE(SaveProjectFile().ok);
         return path.toStdString() + ".vlt";
     }
-    std::string Output(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+    std::string Output(const char* name) const {
+        return dir.filePath(QString::fromLatin1(name)).toStdString();
+    }
     static ProgramRun Run(const std::vector<std::string>& args) {
         std::vector<std::string> line{"--run"};
         line.insert(line.end(), args.begin(), args.end());
@@ -59,8 +62,8 @@ protected:
 };
 
 TEST_F(RunModeTest, RunsTheBlockToItsEndWithWaitsOnAVirtualClock) {
-    const std::string project =
-        Project({"#// grow", "#For a := 0 to 1 Step 0.25", "#Draw", "#Wait(5000)", "#Next", "---", "#// other", "#a := 9"});
+    const std::string project = Project({"#// grow", "#For a := 0 to 1 Step 0.25", "#Draw", "#Wait(5000)",
+                                         "#Next", "---", "#// other", "#a := 9"});
     QElapsedTimer clock;
     clock.start();
     const ProgramRun run = Run({"grow", project, "--export", Output("after.vlt")});
