@@ -1,12 +1,12 @@
 #include "app/ExportCommand.h"
 
-#include "app/HeadlessScriptHost.h"
 #include "document/Document.h"
 #include "document/ProjectFile.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/PictureFiles.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/script/HeadlessScriptHost.h"
 #include "ui/script/ScriptSession.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "app/RunCommand.h"
 
 #include "app/ExportCommand.h"
-#include "app/HeadlessScriptHost.h"
 #include "script/Macro.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/script/HeadlessScriptHost.h"
 #include "ui/script/ScriptSession.h"
 
 #include <QGuiApplication>

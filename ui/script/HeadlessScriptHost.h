@@ -1,5 +1,5 @@
 #pragma once
-// The script host of the command line: no window, no keys.  Waits advance a
+// The script host without a window (the command line, benchmarks): no keys.  Waits advance a
 // virtual clock and take no real time; messages go to the error stream, one
 // a line after "veltar: ", and are answered OK (a Pause goes on).
 

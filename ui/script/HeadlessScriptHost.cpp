@@ -1,4 +1,4 @@
-#include "app/HeadlessScriptHost.h"
+#include "ui/script/HeadlessScriptHost.h"
 
 #include "script/runtime/ScriptRuntime.h"
 
