@@ -9,7 +9,6 @@
 #include "engine/evaluation/Evaluator.h"
 #include "engine/evaluation/References.h"
 #include "engine/values/NumberText.h"
-#include "plot/pipeline/ScaleT.h"
 #include "plot/points/PointValues.h"
 
 #include <istream>
@@ -129,7 +128,7 @@ int RunEvalCommand(const CommandLine& line, std::istream& in, std::ostream& out,
         return kExitUsage;
     }
     // The points in the order of their references, as a drawing computes them.
-    GetPrmPntValue(GraphScale());
+    GetPrmPntValueWithoutPlane();
     bool allCompiled = true;
     for (const std::u16string& expression : line.expressions) {
         const bool compiled = expression == kStdinExpression ? EvaluateLines(in, inputs, out)

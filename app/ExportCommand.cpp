@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/ProjectFile.h"
+#include "plot/formula/FormulaLabelHook.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/PictureFiles.h"
@@ -92,6 +93,7 @@ int RunExportCommand(const ExportRequest& request, const char* program, std::ost
     char* argv[] = {const_cast<char*>(program), nullptr};
     QGuiApplication application(argc, argv);
     InstallFontSubstitutes();
+    InstallFormulaDisplay();
     DocumentController controller;
     // The project's scripts are compiled as it is read; their messages are the project's.
     HeadlessScriptHost scripts(controller, err);

@@ -1,12 +1,14 @@
 #include "app/WindowStart.h"
 
 #include "document/Document.h"
+#include "plot/formula/FormulaLabelHook.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/GraphAreaForm.h"
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/script/ScriptSession.h"
 #include "ui/script/WindowScriptHost.h"
+#include "ui/settings/StoredSettings.h"
 
 #include <QApplication>
 
@@ -42,7 +44,11 @@ int RunGraphWindow(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     InstallFontSubstitutes();
+    InstallFormulaDisplay();
+    LoadStoredWindowState();
+    QObject::connect(&application, &QApplication::aboutToQuit, &SaveStoredWindowState);
     DocumentController controller;
+    controller.participants().applyStoredOptions = ApplyStoredOptions;
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
     WindowScriptHost scriptHost(controller, &graphArea);

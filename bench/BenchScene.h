@@ -9,6 +9,7 @@
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalState.h"
+#include "plot/pipeline/PlotReset.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
 
@@ -17,11 +18,7 @@
 namespace veltar::bench {
 
 inline void ResetScene() {
-    ResetEngineSettings();
-    ResetEvalState();
-    ResetDocument();
-    ResetPlotState();
-    ResetGraphScale();
+    ResetPlotLayer();
 }
 
 inline void Compile(TVeltarfunction& f, const std::u16string& text, int mode) {

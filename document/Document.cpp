@@ -35,6 +35,7 @@ void ClearBackground(Document& d) {
     d.BGMediaSubtype.clear();
     d.BGEncodingName.clear();
     d.HasBGImage = false;
+    d.BGStretchOn = false;
 }
 
 void ClearNotes(Document& d) {
@@ -108,6 +109,7 @@ void ResetDocument() {
     d.ProjectPath.clear();
     ClearBackground(d);
     d.ProjectEncoding = TextEncoding::Utf16LE;
+    d.DocumentText.Clear();
     SetDefault();
     ResetObjects();
     ClearNotes(d);

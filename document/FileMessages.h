@@ -38,10 +38,9 @@ inline const QString FileMissing = QStringLiteral("ファイルがありませ�
 // "画面サイズは %d×%d から %d×%d までです" with the smallest and largest size.
 QString AreaSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight);
 
-// Not in the original message set: files beyond the bounds the reader accepts,
-// values it clamps, and saves that fail.
+// Messages of this program's own safety bounds: files beyond the bounds the
+// reader accepts, values it clamps, and saves that fail.
 inline const QString FileTooLarge = QStringLiteral("ファイルが大きすぎます");
-inline const QString LineTooLong = QStringLiteral("長すぎる行があるため読み込めません");
 QString TableSizeLimited(int rows, int cols);    // "表の大きさを %d 行 %d 列に制限しました"
 QString AfterimageCapacityLimited(int capacity); // "残像の保存数を %d に制限しました"
 inline const QString AfterimageTooLarge = QStringLiteral("残像データが大きすぎるため読み込みませんでした");

@@ -27,17 +27,6 @@ bool IsSupportedVersion(const TextLines& lines) {
     return !lines.empty() && lines[0] <= kVersionText && lines[0] >= kOldestVersionText;
 }
 
-bool IsPictureLine(const TextLines& lines, std::size_t index) {
-    return index > 0 && TrimBlanks(lines[index - 1]) == kPictureTitle &&
-           StartsWithNoCase(lines[index], u"data:");
-}
-
-bool HasOverlongLine(const TextLines& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].size() > kMaxLineLength && !IsPictureLine(lines, i)) return true;
-    return false;
-}
-
 bool StoredAreaTooLarge() {
     const Document& d = TheDocument();
     return d.xAxis.VHigh > kMaxAreaWidth || d.yAxis.VHigh > kMaxAreaHeight;
@@ -64,10 +53,6 @@ bool AcceptProjectText(const QByteArray& bytes, TextLines& lines, TextEncoding& 
     lines = SplitLines(text);
     if (!IsSupportedVersion(lines)) {
         result.add(MessageKind::Warning, filemsg::UnsupportedVersion);
-        return false;
-    }
-    if (HasOverlongLine(lines)) {
-        result.add(MessageKind::Warning, filemsg::LineTooLong);
         return false;
     }
     return true;

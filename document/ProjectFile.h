@@ -13,12 +13,11 @@ namespace veltar {
 
 // Bounds of the reader, which keep the time and memory of reading a hostile
 // file small: larger files, and files of more lines, are refused
-// ("ファイルが大きすぎます"), as are files with a line longer than
-// kMaxLineLength UTF-16 units other than the embedded picture's data line
-// ("長すぎる行があるため読み込めません").
+// ("ファイルが大きすぎます").  A line may be as long as the file allows (a
+// memo line, a script, a picture); counts read from the file are bounded
+// where they size an allocation.
 inline constexpr qsizetype kMaxProjectBytes = 16 * 1024 * 1024;
 inline constexpr std::size_t kMaxProjectLines = 200000;
-inline constexpr std::size_t kMaxLineLength = 1024 * 1024;
 
 // The drawing-area sizes a project may restore (AreaSizeByFile).
 inline constexpr int kMinAreaSize = 380;

@@ -6,9 +6,11 @@
 
 #include "engine/compiler/Compiler.h"
 #include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineReset.h"
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalState.h"
 #include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/RowRequest.h"
 #include "engine/values/Row.h"
 
 #include <cstddef>
@@ -71,7 +73,7 @@ std::u16string DecodeUtf8(const std::uint8_t* data, std::size_t size) {
 struct SampleRows {
     TAValue x;
     TAValue y;
-    TAValue result;
+    RowResult result;
     EvalAxis axis{0, 40};
 
     SampleRows() {
@@ -91,7 +93,14 @@ void EvaluateScalarAndRow(const TVeltarfunction& f) {
     Tvalue value;
     EvalFunction(f, MakeReal(0.5L), MakeReal(-0.25L), value, 0);
     SampleRows& rows = Rows();
-    EvalFunctionRow(f, rows.x, rows.y, rows.result, 0, 1, true, nullptr, -1, rows.axis);
+    RowRequest request;
+    request.f = &f;
+    request.x = &rows.x;
+    request.y = &rows.y;
+    request.axis = rows.axis;
+    request.recomputeGraphs = true;
+    EvalRow(request, rows.result);
+    rows.result.values();
 }
 
 // Inputs may call the user function f.  It is defined here and never from
@@ -115,9 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > kMaxInputBytes) return 0;
     const std::u16string text = DecodeUtf8(data, size);
     for (const bool complexMode : {false, true}) {
-        ResetEngineSettings();
-        ResetDocumentSlots();
-        ResetEvalState();
+        ResetEngine();
         Settings().ComplexMode = complexMode;
         DefineUserFunction();
         for (const int compileMode : {mode::Plain, mode::Graph, mode::Relation, mode::UserFunction})

@@ -9,6 +9,7 @@
 
 #include "document/AfterimageFile.h"
 #include "document/Document.h"
+#include "document/DocumentReset.h"
 #include "document/DocumentText.h"
 #include "document/ProjectFile.h"
 #include "engine/evaluation/EngineSettings.h"
@@ -30,9 +31,7 @@ using namespace veltar;
 const QString kNoFolder = QStringLiteral("/nonexistent/veltar-fuzz");
 
 void NewDrawing() {
-    ResetEngineSettings();
-    ResetEvalState();
-    ResetDocument();
+    ResetDocumentLayer();
 }
 
 void CheckRoundTrip() {

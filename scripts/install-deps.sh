@@ -4,11 +4,13 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-dev
+  build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format git
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-multimedia-dev qt6-tools-dev
   libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  # bench/count-instructions.sh counts instructions with callgrind
+  valgrind
   desktop-file-utils
   # the export tests read the written pictures with identify, rsvg-convert and pdftoppm
   imagemagick librsvg2-bin poppler-utils

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every check:
-#  1. all tests of the Release build in build/;
+#  0. the source checks (layers of the includes, formatting);
+#  1. all tests of the Release build in build/, through CTest and then each
+#     test program once more in a shuffled order (the seed is printed;
+#     VELTAR_SHUFFLE_SEED repeats a run);
 #  2. the Qt-free layers' tests again under AddressSanitizer and
 #     UndefinedBehaviorSanitizer in build-asan/;
 #  3. each libFuzzer target for 60 seconds from a copy of its seed corpus,
@@ -11,8 +14,17 @@ cd "$(dirname "$0")/.."
 repo=$(pwd)
 fuzz_seconds=${VELTAR_FUZZ_SECONDS:-60}
 
+./scripts/install-deps.sh
+./scripts/check-sources.sh
 ./scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel 2
+
+seed=${VELTAR_SHUFFLE_SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}
+echo "== the test programs in a shuffled order, seed $seed (VELTAR_SHUFFLE_SEED=$seed repeats it) =="
+for program in build/bin/*_tests; do
+  QT_QPA_PLATFORM=offscreen "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
+    || { echo "$(basename "$program") failed in the shuffled order of seed $seed" >&2; exit 1; }
+done
 
 echo "== sanitizer build (build-asan) =="
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"

@@ -4,6 +4,7 @@
 
 #include "document/Document.h"
 #include "document/DocumentHooks.h"
+#include "document/DocumentReset.h"
 #include "document/DocumentText.h"
 #include "document/ProjectFile.h"
 #include "document/TextCodec.h"
@@ -85,12 +86,7 @@ protected:
     void SetUp() override { NewDrawing(); }
     void TearDown() override { NewDrawing(); }
 
-    static void NewDrawing() {
-        SetDocumentHooks(nullptr);
-        ResetEngineSettings();
-        ResetEvalState();
-        ResetDocument();
-    }
+    static void NewDrawing() { ResetDocumentLayer(); }
 };
 
 } // namespace veltar::testing

@@ -49,6 +49,17 @@ TEST_F(ResetState, TableStickersFiguresAndAxesTakeTheirDefaults) {
     EXPECT_EQ(Doc().Prm(1).Value, 1);
 }
 
+// A new document written out is the same whatever was open before: nothing a
+// project set (its background stretch switch, its figures, notes, axes) survives.
+TEST_F(ResetState, NewDocumentAfterAFullProjectWritesAsAFreshOne) {
+    const std::vector<std::string> fresh = testing::WrittenLines();
+    ASSERT_TRUE(testing::LoadFixture("full-2.9-utf16.vlt").ok);
+    TheDocument().BGStretchOn = true;
+    ResetDocument();
+    EXPECT_FALSE(TheDocument().BGStretchOn);
+    EXPECT_TRUE(testing::SameLines(testing::WrittenLines(), fresh));
+}
+
 TEST_F(ResetState, InitialColorSetHoldsTheBlankPointValuesAndDefaultParameters) {
     const TColorSet& initial = TheDocument().InitialColorSet;
     EXPECT_EQ(initial.pvalue[kOriginSlot].id, kOriginSlot);

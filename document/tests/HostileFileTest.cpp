@@ -5,6 +5,7 @@
 
 #include "engine/evaluation/EngineSettings.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace veltar {
@@ -92,13 +93,21 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return QByteArray("Veltar/win 2.9\r\n").leftJustified(kMaxProjectBytes + 1, ' '); },
                    "ファイルが大きすぎます"},
         RefusedRow{"TooManyLines", [] { return Utf8File(Lines(kMaxProjectLines + 1, "Veltar/win 2.9")); },
-                   "ファイルが大きすぎます"},
-        RefusedRow{"LineTooLong",
-                   [] {
-                       return Utf8File({"Veltar/win 2.9", std::string(kMaxLineLength + 1, 'x')});
-                   },
-                   "長すぎる行があるため読み込めません"}),
+                   "ファイルが大きすぎます"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Only the file's size bounds a line: a memo line of several MiB reads back whole.
+TEST_F(HostileFiles, MemoLineLongerThanAMebibyteIsRead) {
+    Lines lines = FixtureLines("full-2.9-utf16.vlt");
+    const auto memo = std::find(lines.begin(), lines.end(), "SimpleMemo SECTION");
+    ASSERT_NE(memo, lines.end());
+    const std::string longLine(3 * 1024 * 1024, 'm');
+    *(memo + 2) = longLine;
+    const FileResult result = Load(Utf8File(lines));
+    ASSERT_TRUE(result.ok);
+    ASSERT_FALSE(TheDocument().SimpleMemo.empty());
+    EXPECT_EQ(TheDocument().SimpleMemo.front().size(), longLine.size());
+}
 
 TEST_F(HostileFiles, OldestAndNewestVersionsAreAccepted) {
     for (const char* version : {"Veltar/win 2.6", "Veltar/win 2.65", "Veltar/win 2.9"}) {

@@ -21,7 +21,7 @@ inline constexpr char16_t BadParameterSuffix[] = u"のパラメータが正し�
 inline constexpr char16_t SubscriptInfix[] = u"\"_\"(subfix)' ";
 inline constexpr char16_t TooManyArguments[] = u"関数もしくは演算子の引数が多すぎます";
 inline constexpr char16_t TooFewArguments[] = u"関数もしくは演算子の引数が足りません";
-// Not in the original message set: an expression whose evaluation would need
+// This program's own safety bound: an expression whose evaluation would need
 // more stack than the evaluator provides is refused instead of overrunning it.
 inline constexpr char16_t TooDeep[] = u"式が複雑すぎます";
 

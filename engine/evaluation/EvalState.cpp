@@ -1,5 +1,7 @@
 #include "engine/evaluation/EvalState.h"
 
+#include "engine/evaluation/RowRequest.h"
+
 #include <chrono>
 
 namespace veltar {
@@ -15,6 +17,11 @@ EvalHost& DefaultHost() {
 std::int64_t EvalHost::tickCount() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void GraphRowStore::standardXChanged() {
+    ExtrapolateEdges(standardX, axis);
+    standardXLane = MakeLane(standardX, axis);
 }
 
 EvalState& Eval() {

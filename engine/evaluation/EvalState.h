@@ -3,6 +3,7 @@
 // reads the platform (mouse, keyboard, clock, view).  The windows install
 // their own EvalHost; tests install a fake.  ResetEvalState() restores all.
 
+#include "engine/evaluation/FastRow.h"
 #include "engine/values/Row.h"
 #include "engine/values/TMstack.h"
 #include "engine/values/Value.h"
@@ -40,7 +41,13 @@ public:
 struct GraphRowStore {
     std::array<TyfxValue, 21> rows; // 1..20
     TAValue standardX;              // world x of each pixel column
+    // standardX in the row evaluator's double lane, or null; never changed once
+    // made, so copies of the store share it.
+    std::shared_ptr<const detail::FastRow> standardXLane;
     EvalAxis axis;
+    // After standardX and axis were written: sets the edge columns of
+    // standardX and makes its lane.
+    void standardXChanged();
     void invalidateAll() {
         for (auto& r : rows) r.effective = false;
     }

@@ -3,6 +3,7 @@
 #include "engine/evaluation/Evaluator.h"
 
 #include "engine/evaluation/EvalCommon.h"
+#include "engine/evaluation/LoopStepping.h"
 #include "engine/evaluation/UserFunctions.h"
 #include "engine/functions/Functions.h"
 #include "engine/functions/Polynomial.h"
@@ -57,16 +58,7 @@ Tvalue UserCallValue(const TVeltarfunction& f, int mode, Tvalue x, Tvalue y, Tva
 namespace {
 
 struct Frame {
-    LoopKind kind = LoopKind::Sum;
-    int slot = -1;
-    std::size_t bodyStart = 0;
-    int count = 0;
-    int gauss = 0;
-    Extended variable = 0;
-    Extended end = 0;
-    Extended h = 0;
-    Extended centre = 0;
-    Extended saved = 0;
+    LoopStepping loop;
     Tvalue accumulator;
     bool firstPass = true;
 };
@@ -163,30 +155,22 @@ private:
 
     void beginLoop(char16_t token, std::size_t at) {
         Tvalue slotValue = pop(), b = pop(), a = pop();
-        Frame fr;
-        fr.kind = LoopKindOf(token);
-        fr.slot = slotValue.effective ? RoundHalfUp(slotValue.Value) : -1;
-        fr.bodyStart = at + 1;
-        if (!IsSlotVariable(fr.slot)) fr.slot = -1;
-        fr.accumulator = fr.kind == LoopKind::Product ? MakePair(1, 0) : MakePair(0, 0);
+        Frame fr{LoopStepping(token, at, slotValue, a, b), MakePair(0, 0)};
+        if (fr.loop.kind() == LoopKind::Product) fr.accumulator = MakePair(1, 0);
         fr.accumulator.effective = a.effective && b.effective;
-        fr.saved = Doc().Prm(fr.slot).Value;
-        fr.end = b.Value;
-        if (fr.kind == LoopKind::Intgr) {
-            fr.h = (b.Value - a.Value) / SliceCount() / 2;
-            fr.centre = a.Value + fr.h;
-            fr.variable = fr.h * kGaussNodes[0] + fr.centre;
-        } else {
-            fr.variable = a.effective ? a.Value : b.Value - 10;
-        }
         savedX_.push_back({x_, y_});
-        setVariable(fr.slot, fr.variable);
+        setVariable(fr.loop.slot(), fr.loop.variable());
         frames_.push_back(fr);
+    }
+
+    void nextPass(LoopStepping& loop) {
+        loop.step();
+        setVariable(loop.slot(), loop.variable());
     }
 
     void endLoop(Frame& fr, const Tvalue& result) {
         push(result);
-        Doc().Prm(fr.slot).Value = fr.saved;
+        Doc().Prm(fr.loop.slot()).Value = fr.loop.saved();
         x_ = savedX_.back().first;
         y_ = savedX_.back().second;
         savedX_.pop_back();
@@ -202,34 +186,28 @@ private:
             fr.accumulator.dimension = v.dimension == kAnyZero ? kNumber : v.dimension;
             fr.firstPass = false;
         }
-        if (fr.kind == LoopKind::Intgr) return sendIntegral(fr, v, at);
+        LoopStepping& loop = fr.loop;
+        if (loop.kind() == LoopKind::Intgr) return sendIntegral(fr, v, at);
         if (fr.accumulator.effective) {
-            if (fr.variable <= fr.end)
+            if (loop.counts())
                 fr.accumulator =
-                    fr.kind == LoopKind::Sum ? ValueAdd(fr.accumulator, v) : ValueMul(fr.accumulator, v);
-            fr.variable += 1;
-            setVariable(fr.slot, fr.variable);
+                    loop.kind() == LoopKind::Sum ? ValueAdd(fr.accumulator, v) : ValueMul(fr.accumulator, v);
+            nextPass(loop);
         } else {
             fr.accumulator = MakeUndefined(v.dimension);
         }
-        if (fr.accumulator.effective && fr.variable <= fr.end) return fr.bodyStart - 1;
+        if (fr.accumulator.effective && loop.counts()) return loop.repeatAt();
         endLoop(fr, fr.accumulator);
         return at;
     }
 
     std::size_t sendIntegral(Frame& fr, const Tvalue& v, std::size_t at) {
-        const int slices = SliceCount();
-        if (fr.count < slices && v.effective && fr.accumulator.effective)
-            fr.accumulator = ValueAdd(fr.accumulator, ValueMul(MakeReal(kGaussWeights[fr.gauss]), v));
-        if (++fr.gauss == 5) {
-            fr.gauss = 0;
-            ++fr.count;
-            fr.centre += 2 * fr.h;
-        }
-        fr.variable = fr.h * kGaussNodes[fr.gauss] + fr.centre;
-        setVariable(fr.slot, fr.variable);
-        if (fr.accumulator.effective && fr.count < slices) return fr.bodyStart - 1;
-        Tvalue result = fr.accumulator.effective ? ValueMul(MakeReal(fr.h), fr.accumulator)
+        LoopStepping& loop = fr.loop;
+        if (loop.counts() && v.effective && fr.accumulator.effective)
+            fr.accumulator = ValueAdd(fr.accumulator, ValueMul(MakeReal(loop.weight()), v));
+        nextPass(loop);
+        if (fr.accumulator.effective && loop.counts()) return loop.repeatAt();
+        Tvalue result = fr.accumulator.effective ? ValueMul(MakeReal(loop.halfWidth()), fr.accumulator)
                                                  : MakeUndefined(fr.accumulator.dimension);
         endLoop(fr, result);
         return at;

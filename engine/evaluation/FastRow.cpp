@@ -2,8 +2,10 @@
 
 #include "engine/compiler/Tokens.h"
 #include "engine/evaluation/EngineSettings.h"
-#include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/FastBounds.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -56,8 +58,8 @@ std::vector<FastPtr>& Free() {
     return free;
 }
 
-void Mark(int c) {
-    ContinueMarks().at(c) |= kDefiniteBreak;
+void Mark(TAContinue& marks, int c) {
+    marks.at(c) |= kDefiniteBreak;
 }
 
 inline double Floor17(double x) {
@@ -222,7 +224,7 @@ double TanBranch(double x) {
     return Floor17(x / period + 0.5);
 }
 
-void MarkUnary(int token, FastView a, const FastRow& r, int lo, int hi) {
+void MarkUnary(int token, FastView a, const FastRow& r, int lo, int hi, TAContinue& marks) {
     const bool onResult = JumpsOnResult(token);
     if (!onResult && token != tk::Frc && token != tk::Tan) return;
     for (int c = lo + 1; c <= hi; ++c) {
@@ -230,26 +232,34 @@ void MarkUnary(int token, FastView a, const FastRow& r, int lo, int hi) {
         double p = a.v(c - 1), q = a.v(c);
         bool jump;
         if (onResult)
-            jump = r.okAt(c - 1) && r.okAt(c) && r.at(c - 1) != r.at(c);
+            jump = r.defined(c - 1) && r.defined(c) && r.at(c - 1) != r.at(c);
         else if (token == tk::Frc)
             jump = Floor17(p) != Floor17(q);
         else
             jump = TanBranch(p) != TanBranch(q) || TanBranch(-p) != TanBranch(-q);
-        if (jump) Mark(c);
+        if (jump) Mark(marks, c);
     }
 }
 
-void MarkBinary(int token, FastView a, FastView b, int lo, int hi) {
+// Whether a row can change sign between neighbouring columns.
+bool MayChangeSign(FastView a) {
+    return !a.row->constance && !a.row->bounds.nonNegative;
+}
+
+void MarkBinary(int token, FastView a, FastView b, int lo, int hi, TAContinue& marks) {
+    if (token == tk::Div && !MayChangeSign(b)) return;
+    if (token == tk::Power && !(MayChangeSign(a) && !b.row->bounds.nonNegative)) return;
+    if (token == tk::SwappedPower && !(MayChangeSign(b) && !a.row->bounds.nonNegative)) return;
     if (token != tk::Div && token != tk::Power && token != tk::SwappedPower) return;
     for (int c = lo + 1; c <= hi; ++c) {
         if (token == tk::Div) {
-            if (b.ok(c - 1) && b.ok(c) && b.v(c - 1) * b.v(c) < 0) Mark(c);
+            if (b.ok(c - 1) && b.ok(c) && b.v(c - 1) * b.v(c) < 0) Mark(marks, c);
         } else if (token == tk::Power || token == tk::SwappedPower) {
             FastView base = token == tk::Power ? a : b;
             FastView exponent = token == tk::Power ? b : a;
             if (exponent.ok(c - 1) && exponent.ok(c) && base.ok(c - 1) && base.ok(c) &&
                 exponent.v(c - 1) < 0 && exponent.v(c) < 0 && base.v(c - 1) * base.v(c) < 0)
-                Mark(c);
+                Mark(marks, c);
         }
     }
 }
@@ -259,7 +269,7 @@ bool DifferD(bool okP, double p, bool okQ, double q) {
 }
 
 // and / or with the choice marks of the general evaluator.
-FastPtr Choice(int token, FastView a, FastView b, int lo, int hi) {
+FastPtr Choice(int token, FastView a, FastView b, int lo, int hi, TAContinue& marks) {
     Builder out(lo, hi);
     int previous = 0;
     for (int c = lo; c <= hi; ++c) {
@@ -275,10 +285,20 @@ FastPtr Choice(int token, FastView a, FastView b, int lo, int hi) {
         out.set(c, cell);
         if (c > lo && chosen && previous && chosen != previous && DifferD(okA, p, okB, q) &&
             DifferD(a.ok(c - 1), a.v(c - 1), b.ok(c - 1), b.v(c - 1)))
-            Mark(c);
+            Mark(marks, c);
         previous = chosen;
     }
     return out.finish();
+}
+
+// The flags of a row whose columns are all defined.
+const std::uint8_t* AllOnes() {
+    static const auto ones = [] {
+        std::array<std::uint8_t, kRowSize> r;
+        r.fill(1);
+        return r;
+    }();
+    return ones.data();
 }
 
 // Pointers to a view's values and flags, with step 0 for a constant row.
@@ -289,71 +309,93 @@ struct Lane {
     Lane(FastView view, int lo) {
         const int from = (view.row->constance ? view.first : lo) - kRowLow;
         v = view.row->v + from;
-        ok = view.row->ok + from;
+        ok = view.row->allDefined ? AllOnes() : view.row->ok + from;
         step = view.row->constance ? 0 : 1;
     }
+};
+
+// What a column loop found: a defined result outside the fast range, and
+// whether every result is defined.
+struct Checked {
+    bool escaped = false;
+    bool allDefined = true;
 };
 
 // The column loops, specialised on which operands are constant so that the
 // compiler sees plain unit-stride loops.  Undefined columns hold 0, so
 // computing them too is harmless and keeps the loops free of branches.
 template <bool ConstA, bool ConstB, typename Op>
-bool Columns(const double* av, const std::uint8_t* aok, const double* bv, const std::uint8_t* bok, double* v,
-             std::uint8_t* ok, int count, Op op) {
-    bool escaped = false;
+Checked CheckedColumns(const double* av, const std::uint8_t* aok, const double* bv, const std::uint8_t* bok,
+                       double* v, std::uint8_t* ok, int count, Op op) {
+    Checked found;
     for (int i = 0; i < count; ++i) {
         const int ia = ConstA ? 0 : i, ib = ConstB ? 0 : i;
         Cell r = op(av[ia], bv[ib]);
         const bool defined = aok[ia] & bok[ib] & r.ok;
-        escaped |= defined & !Safe(r.v);
+        found.escaped |= defined & !Safe(r.v);
+        found.allDefined &= defined;
         v[i] = defined ? r.v : 0;
         ok[i] = defined;
     }
-    return escaped;
+    return found;
 }
 
-template <typename Op> FastPtr Map2(FastView a, FastView b, int lo, int hi, Op op) {
-    const bool constA = a.row->constance, constB = b.row->constance;
-    const int count = constA && constB ? 1 : hi - lo + 1;
+// The loop for a row whose plan has already shown every result defined and
+// inside the fast range: only the values are written.  The result row is
+// never one of the operands.
+// Kept out of line: inlined into the large operation switches, the loop is
+// not vectorised.
+template <bool ConstA, bool ConstB, typename Op>
+[[gnu::noinline]] void ValueColumns(const double* __restrict av, const double* __restrict bv,
+                                    double* __restrict v, int count, Op op) {
+#pragma GCC unroll 8
+    for (int i = 0; i < count; ++i) v[i] = op(av[ConstA ? 0 : i], bv[ConstB ? 0 : i]).v;
+}
+
+template <bool Check, typename Op>
+Checked ColumnsOf(const Lane& x, const Lane& y, double* v, std::uint8_t* ok, int count, Op op) {
+    if constexpr (Check) {
+        if (x.step == y.step) return CheckedColumns<false, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
+        if (x.step == 0) return CheckedColumns<true, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
+        return CheckedColumns<false, true>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
+    } else {
+        if (x.step == y.step)
+            ValueColumns<false, false>(x.v, y.v, v, count, op);
+        else if (x.step == 0)
+            ValueColumns<true, false>(x.v, y.v, v, count, op);
+        else
+            ValueColumns<false, true>(x.v, y.v, v, count, op);
+        return {};
+    }
+}
+
+// Computes a row whose columns are op(a, b) under the given plan; null when a
+// result leaves the fast range.
+template <typename Op> FastPtr Map2(FastView a, FastView b, int lo, int hi, Op op, const Plan& plan = {}) {
+    const bool constant = a.row->constance && b.row->constance;
+    const int count = constant ? 1 : hi - lo + 1;
     Lane x(a, lo), y(b, lo);
     FastPtr out = TakeFastRow();
     double* v = out->v + (lo - kRowLow);
     std::uint8_t* ok = out->ok + (lo - kRowLow);
-    bool escaped;
-    if (constA == constB)
-        escaped = Columns<false, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
-    else if (constA)
-        escaped = Columns<true, false>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
-    else
-        escaped = Columns<false, true>(x.v, x.ok, y.v, y.ok, v, ok, count, op);
-    out->constance = constA && constB;
-    if (escaped) {
+    const bool inRange = plan.known && plan.bounds.inFastRange();
+    const bool unchecked = inRange && plan.total && a.row->allDefined && b.row->allDefined;
+    const Checked found =
+        unchecked ? ColumnsOf<false>(x, y, v, ok, count, op) : ColumnsOf<true>(x, y, v, ok, count, op);
+    if (found.escaped) {
         GiveFastRow(std::move(out));
         return nullptr;
     }
+    out->constance = constant;
+    out->allDefined = found.allDefined;
+    if (inRange) out->bounds = plan.bounds;
     return out;
 }
 
-template <typename Op> FastPtr Map1(FastView a, int lo, int hi, Op op) {
-    const int count = a.row->constance ? 1 : hi - lo + 1;
-    Lane x(a, lo);
-    FastPtr out = TakeFastRow();
-    double* v = out->v + (lo - kRowLow);
-    std::uint8_t* ok = out->ok + (lo - kRowLow);
-    bool escaped = false;
-    for (int i = 0; i < count; ++i) {
-        Cell r = op(x.v[i]);
-        const bool defined = x.ok[i] & r.ok;
-        escaped |= defined & !Safe(r.v);
-        v[i] = defined ? r.v : 0;
-        ok[i] = defined;
-    }
-    out->constance = a.row->constance;
-    if (escaped) {
-        GiveFastRow(std::move(out));
-        return nullptr;
-    }
-    return out;
+// The row of op(a) under the given plan.
+template <typename Op> FastPtr Map1(FastView a, int lo, int hi, Op op, const Plan& plan = {}) {
+    return Map2(
+        a, a, lo, hi, [op](double p, double) { return op(p); }, plan);
 }
 
 // x^n for a small whole n by multiplication.
@@ -364,27 +406,66 @@ Cell IntegerPower(double x, int n) {
 }
 
 FastPtr BinaryRow(int token, FastView a, FastView b, int lo, int hi) {
+    const Bounds &boundsA = a.row->bounds, &boundsB = b.row->bounds;
     switch (token) {
     case tk::Plus:
-        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + q, true}; });
+        return Map2(
+            a, b, lo, hi,
+            [](double p, double q) {
+                return Cell{p + q, true};
+            },
+            SumPlan(boundsA, boundsB, false));
     case tk::Minus:
-        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{p + -q, true}; });
+        return Map2(
+            a, b, lo, hi,
+            [](double p, double q) {
+                return Cell{p + -q, true};
+            },
+            SumPlan(boundsA, boundsB, true));
     case tk::Mul:
     case tk::Scale:
-        return Map2(a, b, lo, hi, [](double p, double q) { return Cell{q * p, true}; });
+        return Map2(
+            a, b, lo, hi,
+            [](double p, double q) {
+                return Cell{q * p, true};
+            },
+            ProductPlan(boundsA, boundsB));
     case tk::Div:
-        if (b.row->constance && b.ok(lo) && !NearlyZero7(b.v(lo)))
-            return Map1(a, lo, hi, [reciprocal = 1 / b.v(lo)](double p) {
-                return Cell{p * reciprocal, true};
-            });
+        if (b.row->constance && b.ok(lo) && !NearlyZero7(b.v(lo))) {
+            const double reciprocal = 1 / b.v(lo);
+            return Map1(
+                a, lo, hi,
+                [reciprocal](double p) {
+                    return Cell{p * reciprocal, true};
+                },
+                ProductPlan(boundsA, ConstantBounds(reciprocal)));
+        }
         return Map2(a, b, lo, hi, Divide);
     case tk::Power:
     case tk::SwappedPower: {
         FastView base = token == tk::Power ? a : b, exponent = token == tk::Power ? b : a;
         if (exponent.row->constance && exponent.ok(lo)) {
             double e = exponent.v(lo);
-            if (e >= 1 && e <= 16 && e == std::floor(e))
-                return Map1(base, lo, hi, [n = int(e)](double x) { return IntegerPower(x, n); });
+            if (e >= 1 && e <= 16 && e == std::floor(e)) {
+                const Plan plan = IntegerPowerPlan(base.row->bounds, int(e));
+                // The common squares and cubes in the same order of products as IntegerPower.
+                if (e == 2)
+                    return Map1(
+                        base, lo, hi,
+                        [](double x) {
+                            return Cell{x * x, true};
+                        },
+                        plan);
+                if (e == 3)
+                    return Map1(
+                        base, lo, hi,
+                        [](double x) {
+                            return Cell{x * x * x, true};
+                        },
+                        plan);
+                return Map1(
+                    base, lo, hi, [n = int(e)](double x) { return IntegerPower(x, n); }, plan);
+            }
         }
         return Map2(base, exponent, lo, hi, Power);
     }
@@ -396,25 +477,49 @@ FastPtr BinaryRow(int token, FastView a, FastView b, int lo, int hi) {
 }
 
 FastPtr UnaryRow(int token, FastView a, int lo, int hi) {
+    const Bounds& bounds = a.row->bounds;
     switch (token) {
     case tk::Sin: {
         if (Settings().AngleMode == 2) break;
-        return Map1(a, lo, hi, [](double x) { return Cell{std::sin(x), true}; });
+        return Map1(
+            a, lo, hi,
+            [](double x) {
+                return Cell{std::sin(x), true};
+            },
+            SinePlan(bounds));
     }
     case tk::Cos: {
         if (Settings().AngleMode == 2) break;
-        return Map1(a, lo, hi, [](double x) { return Cell{std::cos(x), true}; });
+        return Map1(
+            a, lo, hi,
+            [](double x) {
+                return Cell{std::cos(x), true};
+            },
+            CosinePlan());
     }
     case tk::Exp:
-        return Map1(a, lo, hi, Exp);
+        return Map1(a, lo, hi, Exp, ExpPlan(bounds));
     case tk::UnaryMinus:
-        return Map1(a, lo, hi, [](double x) { return Cell{-x, true}; });
+        return Map1(
+            a, lo, hi,
+            [](double x) {
+                return Cell{-x, true};
+            },
+            NegationPlan(bounds));
     case tk::Abs:
-        return Map1(a, lo, hi, [](double x) { return Cell{std::fabs(x), true}; });
+        return Map1(
+            a, lo, hi,
+            [](double x) {
+                return Cell{std::fabs(x), true};
+            },
+            AbsPlan(bounds));
     case tk::Sqrt:
-        return Map1(a, lo, hi, [](double x) {
-            return x >= -1e-17 ? Cell{std::sqrt(std::fmax(x, 0.0)), true} : Cell{};
-        });
+        return Map1(
+            a, lo, hi,
+            [](double x) {
+                return x >= -1e-17 ? Cell{std::sqrt(std::fmax(x, 0.0)), true} : Cell{};
+            },
+            SqrtPlan(bounds));
     default:
         break;
     }
@@ -438,6 +543,9 @@ FastPtr TakeFastRow() {
     if (free.empty()) return std::make_unique<FastRow>();
     FastPtr r = std::move(free.back());
     free.pop_back();
+    r->constance = false;
+    r->allDefined = false;
+    r->bounds = Bounds{};
     return r;
 }
 
@@ -480,7 +588,6 @@ inline bool LoadExtended(const Extended& source, double& out) {
 } // namespace
 
 FastPtr ToFast(const TAValue& row, int lo, int hi) {
-    if (Settings().ComplexMode) return nullptr;
     FastPtr r = TakeFastRow();
     r->constance = row.constance;
     const int last = row.constance ? lo : hi;
@@ -498,6 +605,10 @@ FastPtr ToFast(const TAValue& row, int lo, int hi) {
         r->at(c) = v;
         r->okAt(c) = t.effective;
     }
+    const int count = last - lo + 1;
+    const std::uint8_t* ok = &r->okAt(lo);
+    r->allDefined = std::all_of(ok, ok + count, [](std::uint8_t d) { return d != 0; });
+    r->bounds = MeasuredBounds(&r->at(lo), ok, count);
     return r;
 }
 
@@ -539,7 +650,7 @@ void ToGeneral(const FastRow& fast, TAValue& row, int lo, int hi, bool final) {
         t.dimension = kNumber;
         StoreExtended(t.Value, v);
         std::memset(static_cast<void*>(&t.Ivalue), 0, sizeof t.Ivalue);
-        t.effective = fast.okAt(from);
+        t.effective = fast.defined(from);
     }
 }
 
@@ -553,10 +664,12 @@ FastPtr FastConstant(const Tvalue& v, int lo) {
     r->constance = true;
     r->at(lo) = v.effective ? d : 0;
     r->okAt(lo) = v.effective;
+    r->allDefined = v.effective;
+    r->bounds = ConstantBounds(r->at(lo));
     return r;
 }
 
-FastPtr FastUnary(int token, FastView a, int lo, int hi) {
+FastPtr FastUnary(int token, FastView a, int lo, int hi, TAContinue& marks) {
     if (Settings().ComplexMode) return nullptr;
     if (token == tk::Not) {
         Builder out(lo, hi);
@@ -567,14 +680,14 @@ FastPtr FastUnary(int token, FastView a, int lo, int hi) {
     }
     if (!CanRun(token, false)) return nullptr;
     FastPtr r = UnaryRow(token, a, lo, hi);
-    if (r && !r->constance) MarkUnary(token, a, *r, lo, hi);
+    if (r && !r->constance) MarkUnary(token, a, *r, lo, hi, marks);
     return r;
 }
 
-FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi) {
+FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi, TAContinue& marks) {
     if (Settings().ComplexMode) return nullptr;
     const bool constant = a.row->constance && b.row->constance;
-    if (!constant && (token == tk::And || token == tk::Or)) return Choice(token, a, b, lo, hi);
+    if (!constant && (token == tk::And || token == tk::Or)) return Choice(token, a, b, lo, hi, marks);
     if (token == tk::And || token == tk::Or) {
         Builder out(lo, hi);
         bool okA = a.ok(lo), okB = b.ok(lo);
@@ -591,7 +704,7 @@ FastPtr FastBinary(int token, FastView a, FastView b, int lo, int hi) {
     }
     if (!CanRun(token, true)) return nullptr;
     FastPtr r = BinaryRow(token, a, b, lo, hi);
-    if (r && !constant) MarkBinary(token, a, b, lo, hi);
+    if (r && !constant) MarkBinary(token, a, b, lo, hi, marks);
     return r;
 }
 
@@ -602,9 +715,19 @@ namespace veltar::detail {
 FastPtr FastAccumulate(Accumulation kind, FastView acc, FastView v, double weight, int lo, int hi) {
     switch (kind) {
     case Accumulation::Add:
-        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{p + q, true}; });
+        return Map2(
+            acc, v, lo, hi,
+            [](double p, double q) {
+                return Cell{p + q, true};
+            },
+            SumPlan(acc.row->bounds, v.row->bounds, false));
     case Accumulation::Multiply:
-        return Map2(acc, v, lo, hi, [](double p, double q) { return Cell{q * p, true}; });
+        return Map2(
+            acc, v, lo, hi,
+            [](double p, double q) {
+                return Cell{q * p, true};
+            },
+            ProductPlan(acc.row->bounds, v.row->bounds));
     case Accumulation::WeightedAdd:
         break;
     }
@@ -629,10 +752,16 @@ FastPtr FastAccumulate(Accumulation kind, FastView acc, FastView v, double weigh
 }
 
 FastPtr FastScale(FastView a, double factor, int lo, int hi) {
-    return Map1(a, lo, hi, [factor](double x) { return Cell{x * factor, true}; });
+    return Map1(
+        a, lo, hi,
+        [factor](double x) {
+            return Cell{x * factor, true};
+        },
+        ProductPlan(a.row->bounds, ConstantBounds(factor)));
 }
 
 bool AnyDefined(FastView a, int lo, int hi) {
+    if (a.row->allDefined) return lo <= hi;
     for (int c = lo; c <= (a.row->constance ? lo : hi); ++c)
         if (a.ok(c)) return true;
     return false;

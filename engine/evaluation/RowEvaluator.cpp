@@ -2,11 +2,13 @@
 // columns, one operation per row at a time, and marks the columns where the
 // result jumps so that the plotter does not join the two sides.
 
-#include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/RowRequest.h"
 
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalCommon.h"
+#include "engine/evaluation/Evaluator.h"
 #include "engine/evaluation/FastRow.h"
+#include "engine/evaluation/LoopStepping.h"
 #include "engine/evaluation/UserFunctions.h"
 #include "engine/functions/Functions.h"
 #include "engine/functions/Polynomial.h"
@@ -60,10 +62,6 @@ bool Differ(const Tvalue& a, const Tvalue& b) {
     return !ValueEqual(a, b).effective;
 }
 
-void MarkBreak(int column) {
-    ContinueMarks().at(column) |= kDefiniteBreak;
-}
-
 bool JumpsOnResult(int token) {
     return token == tk::Sign || token == tk::Unit || token == tk::Int || token == tk::Round ||
            token == tk::Rnd || token == tk::Factorial;
@@ -74,17 +72,14 @@ Extended TanBranch(Extended x) {
     return FloorE(x / period + 0.5L);
 }
 
+// Writes a row's values into `result`, or returns it when the result is held
+// in the double lane (`result` is then untouched).
+FastPtr Run(const RowRequest& request, TAValue& result, TAContinue& marks);
+void EvaluateInto(const RowRequest& request, TAValue& result, TAContinue& marks);
+
 struct RowFrame {
-    LoopKind kind = LoopKind::Sum;
-    int slot = -1;
-    std::size_t bodyStart = 0;
-    int count = 0;
-    int gauss = 0;
-    Extended variable = 0;
-    Extended end = 0;
-    Extended h = 0;
-    Extended centre = 0;
-    Extended saved = 0;
+    explicit RowFrame(LoopStepping stepping) : loop(stepping) {}
+    LoopStepping loop;
     RowPtr accumulator;
     FastPtr fastAccumulator; // used instead of `accumulator` while every body value is fast
     bool firstPass = true;
@@ -93,10 +88,12 @@ struct RowFrame {
 
 class RowRun {
 public:
-    RowRun(const TVeltarfunction& f, const TAValue& x, const TAValue& y, const TAValue* w, const TAValue* z,
-           int depth, int stride, bool recompute, const TAValue* prmRow, int prmSlot, const EvalAxis& axis)
-        : f_(f), x_(&x), y_(&y), w_(w), z_(z), depth_(depth), stride_(stride), recompute_(recompute),
-          prmRow_(prmRow), prmSlot_(prmSlot), axis_(axis), lo_(axis.lo()), hi_(axis.hi()) {}
+    // request.y is not null; request.depth counts this run.
+    RowRun(const RowRequest& request, TAContinue& marks)
+        : request_(request), marks_(marks), f_(*request.f), x_(request.x), y_(request.y), w_(request.w),
+          z_(request.z), depth_(request.depth), stride_(request.stride), recompute_(request.recomputeGraphs),
+          prmRow_(request.prmRow), prmSlot_(request.prmSlot), axis_(request.axis), lo_(axis_.lo()),
+          hi_(axis_.hi()) {}
 
     ~RowRun() {
         for (Slot& slot : stack_) {
@@ -106,13 +103,11 @@ public:
         for (auto& [row, fast] : fastInputs_) GiveFastRow(std::move(fast));
     }
 
-    void run(TAValue& result) {
+    // The result in the double lane, or null when it has been written into `result`.
+    FastPtr run(TAValue& result) {
         const std::u16string& e = f_.ExecType;
         for (std::size_t i = 0; i < e.size(); ++i) i = step(e[i], i);
-        if (!stack_.empty() && stack_.back().fast) {
-            finishFast(result);
-            return;
-        }
+        if (!stack_.empty() && stack_.back().fast) return takeFast();
         RowPtr r = pop();
         for (int c = lo_; c <= hi_; ++c) {
             Tvalue v = r->constance ? r->D(lo_) : r->D(c);
@@ -122,6 +117,7 @@ public:
         }
         result.constance = r->constance;
         Pool().give(std::move(r));
+        return nullptr;
     }
 
 private:
@@ -134,13 +130,31 @@ private:
         const FastRow* fast = nullptr;
     };
 
-    // The result from the fast lane: snapped as in the general path (a double
-    // of magnitude 1 or more is never within 1e-17 of an integer unless it is one).
-    void finishFast(TAValue& result) {
+    // The result from the fast lane as a row of its own.
+    FastPtr takeFast() {
         Slot top = std::move(stack_.back());
         stack_.pop_back();
-        ToGeneral(*top.fast, result, lo_, hi_, true);
-        GiveFastRow(std::move(top.fastOwned));
+        Pool().give(std::move(top.owned));
+        if (top.fastOwned) return std::move(top.fastOwned);
+        FastPtr copy = TakeFastRow();
+        *copy = *top.fast;
+        return copy;
+    }
+
+    // The double-lane form of a row the request brought with it, or null.
+    const FastRow* laneOf(const TAValue& x) const { return &x == request_.x ? request_.xLane : nullptr; }
+
+    // A request for another form over the same columns, from this run's depth.
+    RowRequest nested(const TVeltarfunction& f, const TAValue& x, const TAValue& y, const TAValue* w,
+                      const TAValue* z) const {
+        RowRequest r = request_;
+        r.f = &f;
+        r.x = &x;
+        r.xLane = laneOf(x);
+        r.y = &y;
+        r.w = w;
+        r.z = z;
+        return r;
     }
 
     void pushFast(FastPtr r) {
@@ -150,6 +164,7 @@ private:
 
     // The fast form of a general row that outlives the run, converted once.
     const FastRow* fastInput(const TAValue& row) {
+        if (const FastRow* lane = laneOf(row)) return lane;
         for (auto& [input, fast] : fastInputs_)
             if (input == &row) return fast.get();
         FastPtr fast = ToFast(row, lo_, hi_);
@@ -187,7 +202,7 @@ private:
 
     bool tryFastUnary(char16_t token) {
         if (!topAreFast(1)) return false;
-        FastPtr r = FastUnary(token, fastAt(0), lo_, hi_);
+        FastPtr r = FastUnary(token, fastAt(0), lo_, hi_, marks_);
         if (!r) return false;
         dropTop(1);
         pushFast(std::move(r));
@@ -196,7 +211,7 @@ private:
 
     bool tryFastBinary(char16_t token) {
         if (!topAreFast(2)) return false;
-        FastPtr r = FastBinary(token, fastAt(1), fastAt(0), lo_, hi_);
+        FastPtr r = FastBinary(token, fastAt(1), fastAt(0), lo_, hi_, marks_);
         if (!r) return false;
         dropTop(2);
         pushFast(std::move(r));
@@ -281,8 +296,7 @@ private:
         if (prmSlot_ >= 1 && p.Defmode &&
             p.Defprm.ExecType.find(char16_t(TokenOfParamSlot(prmSlot_))) != std::u16string::npos) {
             RowPtr r = Pool().take();
-            EvalFunctionRow(p.Defprm, *x_, *y_, *r, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, w_,
-                            z_);
+            EvaluateInto(nested(p.Defprm, *x_, *y_, w_, z_), *r, marks_);
             return r;
         }
         return constant(MakeReal(ParameterValue(slot, depth_)));
@@ -340,18 +354,20 @@ private:
         GraphRowStore& store = *Eval().graphs;
         TyfxValue& stored = store.rows[n];
         if (recompute_ || !(stored.effective || prmSlot_ >= 1)) {
-            TAContinue outer = ContinueMarks();
-            ClearContinueMarks();
-            const TAValue& xs = recompute_ ? *x_ : store.standardX;
             RowPtr y = constant(MakeReal(Doc().Prm(0).Value));
-            EvalFunctionRow(Doc().Yfx[n].equation, const_cast<TAValue&>(xs), *y, stored.values, depth_, 1,
-                            false, nullptr, -1, axis_);
-            stored.marks = ContinueMarks();
+            RowRequest graph;
+            graph.f = &Doc().Yfx[n].equation;
+            graph.x = recompute_ ? x_ : &store.standardX;
+            graph.xLane = recompute_ ? laneOf(*x_) : store.standardXLane.get();
+            graph.y = y.get();
+            graph.axis = axis_;
+            graph.depth = depth_;
+            stored.marks.clear();
+            EvaluateInto(graph, stored.values, stored.marks);
             stored.effective = true;
-            ContinueMarks() = outer;
             Pool().give(std::move(y));
         }
-        for (int c = lo_; c <= hi_; ++c) ContinueMarks().at(c) |= stored.marks.at(c);
+        for (int c = lo_; c <= hi_; ++c) marks_.at(c) |= stored.marks.at(c);
         return strided(stored.values);
     }
 
@@ -401,7 +417,7 @@ private:
                 jump = FloorE(p) != FloorE(q);
             else
                 jump = TanBranch(p) != TanBranch(q) || TanBranch(-p) != TanBranch(-q);
-            if (jump) MarkBreak(c);
+            if (jump) marks_.at(c) |= kDefiniteBreak;
         }
     }
 
@@ -431,14 +447,15 @@ private:
         if (token != tk::Div && token != tk::Power && token != tk::SwappedPower) return;
         for (int c = lo_ + 1; c <= hi_; ++c) {
             if (token == tk::Div) {
-                if (BothNumbers(b[c - 1], b[c]) && b[c - 1].Value * b[c].Value < 0) MarkBreak(c);
+                if (BothNumbers(b[c - 1], b[c]) && b[c - 1].Value * b[c].Value < 0)
+                    marks_.at(c) |= kDefiniteBreak;
             } else {
                 RowView base = token == tk::Power ? a : b;
                 RowView exponent = token == tk::Power ? b : a;
                 if (BothNumbers(exponent[c - 1], exponent[c]) && BothNumbers(base[c - 1], base[c]) &&
                     exponent[c - 1].Value < 0 && exponent[c].Value < 0 &&
                     base[c - 1].Value * base[c].Value < 0)
-                    MarkBreak(c);
+                    marks_.at(c) |= kDefiniteBreak;
             }
         }
     }
@@ -457,7 +474,7 @@ private:
                 chosen = p.effective ? 1 : q.effective ? 2 : 0;
             if (c > lo_ && chosen && previous && chosen != previous && Differ(p, q) &&
                 Differ(a[c - 1], b[c - 1]))
-                MarkBreak(c);
+                marks_.at(c) |= kDefiniteBreak;
             previous = chosen;
         }
         r.constance = false;
@@ -482,7 +499,7 @@ private:
             if (allConstant) break;
             if (c > lo_ && chosen && previous && chosen != previous &&
                 choiceDiffers(args, token, chosen, previous, c))
-                MarkBreak(c);
+                marks_.at(c) |= kDefiniteBreak;
             previous = chosen;
         }
         r->constance = allConstant;
@@ -509,8 +526,7 @@ private:
         x->constance = y->constance = z->constance = w->constance = allConstant;
         RowPtr r = Pool().take();
         if (mode == 0) {
-            EvalFunctionRow(f, *x, *y, *r, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_, w.get(),
-                            z.get());
+            EvaluateInto(nested(f, *x, *y, w.get(), z.get()), *r, marks_);
         } else if (mode == 1 || mode == 2) {
             derivativeRow(f, mode, *x, *y, *z, *w, *r);
         } else {
@@ -535,8 +551,7 @@ private:
         for (int k = 0; k < 7; ++k) {
             for (int c = lo_; c <= hi_; ++c) shifted->D(c) = ValueAdd(x.D(c), MakeReal(rule.t[k] * h));
             shifted->constance = x.constance;
-            EvalFunctionRow(f, *shifted, y, *sample, depth_, stride_, recompute_, prmRow_, prmSlot_, axis_,
-                            &w, &z);
+            EvaluateInto(nested(f, *shifted, y, &w, &z), *sample, marks_);
             for (int c = lo_; c <= hi_; ++c)
                 r.D(c) = ValueAdd(r.D(c), ValueScale(MakeReal(weights[k]), sample->D(c)));
         }
@@ -571,27 +586,19 @@ private:
         const int column0 = std::clamp(0, lo_, hi_);
         Tvalue slotValue = view(*slotRow)[lo_], start = view(*a)[column0], end = view(*b)[column0];
         Pool().give(std::move(slotRow)), Pool().give(std::move(a)), Pool().give(std::move(b));
-        RowFrame fr;
-        fr.kind = LoopKindOf(token);
-        fr.slot = slotValue.effective ? RoundHalfUp(slotValue.Value) : -1;
-        fr.bodyStart = at + 1;
-        if (!IsSlotVariable(fr.slot)) fr.slot = -1;
-        Tvalue initial = fr.kind == LoopKind::Product ? MakePair(1, 0) : MakePair(0, 0);
+        RowFrame fr(LoopStepping(token, at, slotValue, start, end));
+        Tvalue initial = fr.loop.kind() == LoopKind::Product ? MakePair(1, 0) : MakePair(0, 0);
         fr.effective = start.effective && end.effective;
         initial.effective = fr.effective;
         fr.accumulator = constant(initial);
-        fr.saved = Doc().Prm(fr.slot).Value;
-        fr.end = end.Value;
-        if (fr.kind == LoopKind::Intgr) {
-            fr.h = (end.Value - start.Value) / SliceCount() / 2;
-            fr.centre = start.Value + fr.h;
-            fr.variable = fr.h * kGaussNodes[0] + fr.centre;
-        } else {
-            fr.variable = start.effective ? start.Value : end.Value - 10;
-        }
         savedRows_.push_back({x_, y_});
         frames_.push_back(std::move(fr));
-        setVariable(frames_.back().slot, frames_.back().variable);
+        setVariable(frames_.back().loop.slot(), frames_.back().loop.variable());
+    }
+
+    void nextPass(LoopStepping& loop) {
+        loop.step();
+        setVariable(loop.slot(), loop.variable());
     }
 
     void accumulate(RowFrame& fr, const TAValue& v, const Tvalue& weight) {
@@ -600,9 +607,10 @@ private:
         if (!constant) expand(acc);
         for (int c = lo_; c <= hi_; ++c) {
             const Tvalue& value = view(v)[c];
-            if (fr.kind == LoopKind::Intgr && !value.effective) continue;
-            Tvalue term = fr.kind == LoopKind::Intgr ? ValueMul(weight, value) : value;
-            acc.D(c) = fr.kind == LoopKind::Product ? ValueMul(acc.D(c), term) : ValueAdd(acc.D(c), term);
+            if (fr.loop.kind() == LoopKind::Intgr && !value.effective) continue;
+            Tvalue term = fr.loop.kind() == LoopKind::Intgr ? ValueMul(weight, value) : value;
+            acc.D(c) =
+                fr.loop.kind() == LoopKind::Product ? ValueMul(acc.D(c), term) : ValueAdd(acc.D(c), term);
             if (constant) break;
         }
         acc.constance = constant;
@@ -611,7 +619,7 @@ private:
     // Restores the loop variable and drops the frame; a general result is pushed.
     void endLoop(RowFrame& fr, RowPtr result) {
         if (result) push(std::move(result));
-        Doc().Prm(fr.slot).Value = fr.saved;
+        Doc().Prm(fr.loop.slot()).Value = fr.loop.saved();
         x_ = savedRows_.back().first;
         y_ = savedRows_.back().second;
         savedRows_.pop_back();
@@ -619,9 +627,9 @@ private:
     }
 
     Accumulation AccumulationOf(const RowFrame& fr) const {
-        return fr.kind == LoopKind::Sum       ? Accumulation::Add
-               : fr.kind == LoopKind::Product ? Accumulation::Multiply
-                                              : Accumulation::WeightedAdd;
+        return fr.loop.kind() == LoopKind::Sum       ? Accumulation::Add
+               : fr.loop.kind() == LoopKind::Product ? Accumulation::Multiply
+                                                     : Accumulation::WeightedAdd;
     }
 
     // Adds the body value on top of the stack to a fast accumulator; false
@@ -633,7 +641,7 @@ private:
             return false;
         }
         if (fr.firstPass) {
-            Tvalue initial = MakeReal(fr.kind == LoopKind::Product ? 1 : 0);
+            Tvalue initial = MakeReal(fr.loop.kind() == LoopKind::Product ? 1 : 0);
             initial.effective = fr.effective;
             fr.fastAccumulator = FastConstant(initial, lo_);
             fr.firstPass = false;
@@ -666,11 +674,9 @@ private:
     std::size_t send(std::size_t at) {
         if (frames_.empty()) return at;
         RowFrame& fr = frames_.back();
-        const bool add = fr.kind == LoopKind::Intgr ? fr.count < SliceCount() && fr.effective
-                                                    : fr.effective && fr.variable <= fr.end;
-        const double weight = fr.kind == LoopKind::Intgr ? double(kGaussWeights[fr.gauss]) : 1;
-        if (accumulateFast(fr, add, weight))
-            return fr.kind == LoopKind::Intgr ? advanceIntegral(fr, at) : advanceSum(fr, at);
+        const bool integral = fr.loop.kind() == LoopKind::Intgr;
+        if (accumulateFast(fr, fr.effective && fr.loop.counts(), double(fr.loop.weight())))
+            return integral ? advanceIntegral(fr, at) : advanceSum(fr, at);
         RowPtr v = pop();
         if (fr.firstPass) {
             if (!v->constance) expand(*fr.accumulator);
@@ -682,7 +688,7 @@ private:
             fr.accumulator->constance = fr.accumulator->constance && v->constance;
             fr.firstPass = false;
         }
-        std::size_t next = fr.kind == LoopKind::Intgr ? sendIntegral(fr, *v, at) : sendSum(fr, *v, at);
+        std::size_t next = integral ? sendIntegral(fr, *v, at) : sendSum(fr, *v, at);
         Pool().give(std::move(v));
         return next;
     }
@@ -694,17 +700,16 @@ private:
     }
 
     std::size_t sendSum(RowFrame& fr, const TAValue& v, std::size_t at) {
-        if (fr.effective && fr.variable <= fr.end) accumulate(fr, v, MakeReal(1));
+        if (fr.effective && fr.loop.counts()) accumulate(fr, v, MakeReal(1));
         return advanceSum(fr, at);
     }
 
     std::size_t advanceSum(RowFrame& fr, std::size_t at) {
         if (fr.effective) {
-            fr.variable += 1;
-            setVariable(fr.slot, fr.variable);
+            nextPass(fr.loop);
             fr.effective = accumulatorEffective(fr);
         }
-        if (fr.effective && fr.variable <= fr.end) return fr.bodyStart - 1;
+        if (fr.effective && fr.loop.counts()) return fr.loop.repeatAt();
         if (!fr.effective) {
             toGeneralAccumulator(fr);
             fr.accumulator->D(lo_) = MakeUndefined(fr.accumulator->D(lo_).dimension);
@@ -725,21 +730,16 @@ private:
     }
 
     std::size_t sendIntegral(RowFrame& fr, const TAValue& v, std::size_t at) {
-        if (fr.count < SliceCount() && fr.effective) accumulate(fr, v, MakeReal(kGaussWeights[fr.gauss]));
+        if (fr.loop.counts() && fr.effective) accumulate(fr, v, MakeReal(fr.loop.weight()));
         return advanceIntegral(fr, at);
     }
 
     std::size_t advanceIntegral(RowFrame& fr, std::size_t at) {
-        if (++fr.gauss == 5) {
-            fr.gauss = 0;
-            ++fr.count;
-            fr.centre += 2 * fr.h;
-        }
-        fr.variable = fr.h * kGaussNodes[fr.gauss] + fr.centre;
-        setVariable(fr.slot, fr.variable);
-        if (fr.effective && fr.count < SliceCount()) return fr.bodyStart - 1;
+        nextPass(fr.loop);
+        if (fr.effective && fr.loop.counts()) return fr.loop.repeatAt();
+        const Extended h = fr.loop.halfWidth();
         if (fr.fastAccumulator && fr.effective) {
-            if (FastPtr scaled = FastScale({fr.fastAccumulator.get(), lo_}, double(fr.h), lo_, hi_)) {
+            if (FastPtr scaled = FastScale({fr.fastAccumulator.get(), lo_}, double(h), lo_, hi_)) {
                 GiveFastRow(std::move(fr.fastAccumulator));
                 fr.fastAccumulator = std::move(scaled);
                 finishLoop(fr);
@@ -749,7 +749,7 @@ private:
         toGeneralAccumulator(fr);
         TAValue& acc = *fr.accumulator;
         for (int c = lo_; c <= hi_; ++c) {
-            acc.D(c) = fr.effective && acc.D(c).effective ? ValueMul(MakeReal(fr.h), acc.D(c))
+            acc.D(c) = fr.effective && acc.D(c).effective ? ValueMul(MakeReal(h), acc.D(c))
                                                           : MakeUndefined(acc.D(c).dimension);
             if (acc.constance) break;
         }
@@ -788,7 +788,7 @@ private:
         }
         const TokenClasses& k = Classes();
         if (k.notPure.test(c))
-            for (int col = lo_; col <= hi_; ++col) ContinueMarks().at(col) |= kPossibleBreak;
+            for (int col = lo_; col <= hi_; ++col) marks_.at(col) |= kPossibleBreak;
         if (c >= tk::PointP && c <= tk::PointO) {
             push(pointRow(PointNumberOfToken(c), 0));
         } else if (c == tk::PointX) {
@@ -829,6 +829,8 @@ private:
         return i;
     }
 
+    const RowRequest& request_;
+    TAContinue& marks_;
     const TVeltarfunction& f_;
     const TAValue* x_;
     const TAValue* y_;
@@ -848,7 +850,75 @@ private:
     RowPtr xVariable_, yVariable_;
 };
 
-void Extrapolate(TAValue& row, int lo, int hi) {
+FastPtr Run(const RowRequest& request, TAValue& result, TAContinue& marks) {
+    EvalState& s = Eval();
+    const int lo = request.axis.lo(), hi = request.axis.hi();
+    if (request.depth <= 4) s.EvalAborted = false;
+    const int depth = request.depth + 1;
+    if (s.EvalAborted || request.f->ExecType.empty() || hi < lo || depth > kMaxDepth) {
+        if (depth > kMaxDepth) s.EvalAborted = true;
+        for (int c = lo; c <= hi; ++c) result.D(c) = MakeUndefined(1);
+        result.constance = true;
+        return nullptr;
+    }
+    RowRequest inner = request;
+    inner.depth = depth;
+    return RowRun(inner, marks).run(result);
+}
+
+// A result from the fast lane is snapped as in the general path (a double of
+// magnitude 1 or more is never within 1e-17 of an integer unless it is one).
+void EvaluateInto(const RowRequest& request, TAValue& result, TAContinue& marks) {
+    if (FastPtr lane = Run(request, result, marks)) {
+        ToGeneral(*lane, result, request.axis.lo(), request.axis.hi(), true);
+        GiveFastRow(std::move(lane));
+    }
+}
+
+} // namespace
+
+RowRequest RowRequest::OverStandardX(const TVeltarfunction& f, const EvalAxis& axis) {
+    const GraphRowStore& store = *Eval().graphs;
+    RowRequest r;
+    r.f = &f;
+    r.x = &store.standardX;
+    r.xLane = store.standardXLane.get();
+    r.axis = axis;
+    return r;
+}
+
+RowResult::RowResult() : values_(std::make_unique<TAValue>()) {}
+
+RowResult::~RowResult() {
+    GiveFastRow(std::move(lane_));
+}
+
+const TAValue& RowResult::values() {
+    if (lane_) {
+        ToGeneral(*lane_, *values_, axis_.lo(), axis_.hi(), true);
+        GiveFastRow(std::move(lane_));
+    }
+    return *values_;
+}
+
+void EvalRow(const RowRequest& request, RowResult& result) {
+    result.marks.clear();
+    GiveFastRow(std::move(result.lane_));
+    result.axis_ = request.axis;
+    RowRequest r = request;
+    RowPtr y;
+    if (!r.y) {
+        y = Pool().take();
+        y->D(request.axis.lo()) = MakeReal(Doc().Prm(0).Value);
+        y->constance = true;
+        r.y = y.get();
+    }
+    result.lane_ = Run(r, *result.values_, result.marks);
+    Pool().give(std::move(y));
+}
+
+void ExtrapolateEdges(TAValue& row, const EvalAxis& axis) {
+    const int lo = axis.lo(), hi = axis.hi();
     if (row.constance || hi - lo < 6) return;
     row.D(lo + 1) = ValueSub(ValueMul(MakeReal(2), row.D(lo + 2)), row.D(lo + 3));
     row.D(lo) = ValueSub(ValueMul(MakeReal(2), row.D(lo + 1)), row.D(lo + 2));
@@ -856,43 +926,8 @@ void Extrapolate(TAValue& row, int lo, int hi) {
     row.D(hi) = ValueSub(ValueMul(MakeReal(2), row.D(hi - 1)), row.D(hi - 2));
 }
 
-} // namespace
-
-TAContinue& ContinueMarks() {
-    static TAContinue marks;
-    return marks;
-}
-
-void ClearContinueMarks() {
-    ContinueMarks().clear();
-}
-
-void EvalFunctionRow(const TVeltarfunction& f, const TAValue& xRow, const TAValue& yRow, TAValue& result,
-                     int depth, int stride, bool recomputeGraphs, const TAValue* prmRow, int prmSlot,
-                     const EvalAxis& axis, const TAValue* wRow, const TAValue* zRow) {
-    EvalState& s = Eval();
-    const int lo = axis.lo(), hi = axis.hi();
-    const bool topLevel = depth == 0;
-    if (depth <= 4) s.EvalAborted = false;
-    if (s.EvalAborted || f.ExecType.empty() || hi < lo || ++depth > kMaxDepth) {
-        if (depth > kMaxDepth) s.EvalAborted = true;
-        for (int c = lo; c <= hi; ++c) result.D(c) = MakeUndefined(1);
-        result.constance = true;
-        return;
-    }
-    if (topLevel) {
-        Extrapolate(const_cast<TAValue&>(xRow), lo, hi);
-        if (prmRow) Extrapolate(const_cast<TAValue&>(*prmRow), lo, hi);
-    }
-    RowRun(f, xRow, yRow, wRow, zRow, depth, stride, recomputeGraphs, prmRow, prmSlot, axis).run(result);
-}
-
-void EvalParamRow(const TVeltarfunction& f, const TAValue& xRow, const EvalAxis& axis, TAValue& result,
-                  int depth, int stride, bool recomputeGraphs, const TAValue* prmRow, int prmSlot) {
-    RowPtr y = Pool().take();
-    y->fill(MakeReal(Doc().Prm(0).Value));
-    EvalFunctionRow(f, xRow, *y, result, depth, stride, recomputeGraphs, prmRow, prmSlot, axis);
-    Pool().give(std::move(y));
+FastPtr MakeLane(const TAValue& row, const EvalAxis& axis) {
+    return ToFast(row, axis.lo(), axis.hi());
 }
 
 } // namespace veltar

@@ -4,6 +4,7 @@
 
 #include "engine/compiler/Compiler.h"
 #include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineReset.h"
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalState.h"
 #include "engine/evaluation/Evaluator.h"
@@ -31,11 +32,7 @@ protected:
     void SetUp() override { ResetAll(); }
     void TearDown() override { ResetAll(); }
 
-    static void ResetAll() {
-        ResetEngineSettings();
-        ResetEvalState();
-        ResetDocumentSlots();
-    }
+    static void ResetAll() { ResetEngine(); }
 
     static TVeltarfunction Compiled(const std::string& text, int mode = mode::Plain,
                                     CompileResult* result = nullptr) {

@@ -4,6 +4,8 @@
 
 #include "EngineFixture.h"
 
+#include "engine/evaluation/RowRequest.h"
+
 #include <cmath>
 #include <memory>
 
@@ -14,14 +16,19 @@ class EvaluatorFormsTest : public EngineTest {
 protected:
     // The row evaluation of `text` over x = -2 .. 2 (201 columns), column c.
     Tvalue rowAt(const char* text, int column) {
-        auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>(),
-             out = std::make_unique<TAValue>();
+        auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>();
         for (int c = kRowLow; c <= kRowHigh; ++c) x->D(c) = MakeReal(-2 + c / Extended(50));
         x->constance = false;
         y->fill(MakeReal(0));
-        EvalFunctionRow(Compiled(text, mode::Graph), *x, *y, *out, 0, 1, false, nullptr, -1,
-                        EvalAxis{0, 200});
-        return out->D(column);
+        const TVeltarfunction f = Compiled(text, mode::Graph);
+        RowRequest request;
+        request.f = &f;
+        request.x = x.get();
+        request.y = y.get();
+        request.axis = EvalAxis{0, 200};
+        RowResult result;
+        EvalRow(request, result);
+        return result.values().D(column);
     }
 };
 

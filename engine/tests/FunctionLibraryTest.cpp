@@ -5,6 +5,7 @@
 #include "FunctionCases.h"
 
 #include "engine/compiler/Tokens.h"
+#include "engine/evaluation/RowRequest.h"
 #include "engine/functions/Functions.h"
 #include "engine/values/Row.h"
 
@@ -192,8 +193,14 @@ TEST_F(FunctionLibraryTest, RowsAgreeWithSingleValues) {
         SCOPED_TRACE(text);
         TVeltarfunction f = Compiled(text);
         ASSERT_FALSE(f.ExecType.empty());
-        auto row = std::make_unique<TAValue>();
-        EvalFunctionRow(f, *x, *y, *row, 0, 1, false, nullptr, -1, axis);
+        RowRequest request;
+        request.f = &f;
+        request.x = x.get();
+        request.y = y.get();
+        request.axis = axis;
+        RowResult result;
+        EvalRow(request, result);
+        const TAValue* row = &result.values();
         int defined = 0;
         for (int c = axis.lo(); c <= axis.hi(); ++c) {
             Tvalue single;

@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 
+#include "engine/evaluation/RowRequest.h"
 #include "engine/values/Numeric.h"
 #include "engine/values/Row.h"
 
@@ -39,21 +40,30 @@ protected:
         return row;
     }
 
-    std::unique_ptr<TAValue> evalRow(const TVeltarfunction& f, TAValue& x, Extended y = 0.5L) {
-        auto out = std::make_unique<TAValue>();
-        ClearContinueMarks();
-        EvalFunctionRow(f, x, *constantRow(y), *out, 0, 1, false, nullptr, -1, axis_);
-        return out;
+    // The row of f over x (with x's lane when given); its marks are kept for breaks().
+    std::unique_ptr<TAValue> evalRow(const TVeltarfunction& f, const TAValue& x, Extended y = 0.5L,
+                                     const detail::FastRow* xLane = nullptr, int stride = 1) {
+        auto ys = constantRow(y);
+        RowRequest request;
+        request.f = &f;
+        request.x = &x;
+        request.xLane = xLane;
+        request.y = ys.get();
+        request.axis = axis_;
+        request.stride = stride;
+        EvalRow(request, result_);
+        return std::make_unique<TAValue>(result_.values());
     }
 
     std::vector<int> breaks(int bit) const {
         std::vector<int> at;
         for (int c = axis_.lo(); c <= axis_.hi(); ++c)
-            if (ContinueMarks().at(c) & bit) at.push_back(c);
+            if (result_.marks.at(c) & bit) at.push_back(c);
         return at;
     }
 
     EvalAxis axis_;
+    RowResult result_;
 };
 
 const char* const kCrossCheck[] = {
@@ -116,8 +126,9 @@ TEST_F(RowEvaluatorTest, AgreesWithTheScalarEvaluatorColumnByColumn) {
 
 TEST_F(RowEvaluatorTest, ValuesBeyondTheDoubleRangeKeepTheExtendedRange) {
     auto x = xRow(-5, 5);
-    for (const char* text :
-         {"x*10^200*10^200", "(x+10)/10^200/10^200", "exp(700)*exp(700)*x", "Sum(k,1,3,x*10^300)"}) {
+    for (const char* text : {"x*10^200*10^200", "(x+10)/10^200/10^200", "exp(700)*exp(700)*x",
+                             "Sum(k,1,3,x*10^300)", "exp(200x)", "(x*10^120)^3",
+                             "x*10^-290 - x*10^-290*(1+10^-14)", "abs(x)^16*10^295", "Sqrt(abs x)*10^-301"}) {
         TVeltarfunction f = Compiled(text);
         auto row = evalRow(f, *x);
         for (int c : {0, 37, kWidth}) {
@@ -147,13 +158,46 @@ TEST_F(RowEvaluatorTest, ConstantExpressionsGiveConstantRows) {
     EXPECT_FALSE(evalRow(Compiled("2a + sin x"), *x)->constance);
 }
 
-TEST_F(RowEvaluatorTest, MarginsAreExtrapolatedAtTopLevel) {
+TEST_F(RowEvaluatorTest, ThePlaneRowHasItsMarginsExtrapolatedAndItsLaneMadeOnce) {
+    GraphRowStore& store = *Eval().graphs;
+    store.standardX.D(-2) = MakeReal(999);
+    store.standardX.D(kWidth + 2) = MakeReal(-999);
+    store.standardXChanged();
+    EXPECT_NEAR(double(store.standardX.D(-2).Value), -5 - 2 * 10.0 / kWidth, 1e-15);
+    EXPECT_NEAR(double(store.standardX.D(kWidth + 2).Value), 5 + 2 * 10.0 / kWidth, 1e-15);
+    ASSERT_TRUE(store.standardXLane);
+    EXPECT_EQ(store.standardXLane->at(-2), double(store.standardX.D(-2).Value));
+    TVeltarfunction f = Compiled("2x");
+    RowResult result;
+    EvalRow(RowRequest::OverStandardX(f, axis_), result);
+    ASSERT_TRUE(result.lane()); // plain numbers stay in the lane until asked for
+    EXPECT_NEAR(double(result.values().D(-2).Value), 2 * (-5 - 2 * 10.0 / kWidth), 1e-14);
+    EXPECT_FALSE(result.lane());
+}
+
+// The lane of x given with the request must not change any value or mark.
+TEST_F(RowEvaluatorTest, TheLaneOfXGivesTheSameRowAndMarks) {
+    Doc().Prm(1).Value = 1.5L;
     auto x = xRow(-5, 5);
-    x->D(-2) = MakeReal(999);
-    x->D(kWidth + 2) = MakeReal(-999);
-    evalRow(Compiled("x"), *x);
-    EXPECT_NEAR(double(x->D(-2).Value), -5 - 2 * 10.0 / kWidth, 1e-15);
-    EXPECT_NEAR(double(x->D(kWidth + 2).Value), 5 + 2 * 10.0 / kWidth, 1e-15);
+    detail::FastPtr lane = MakeLane(*x, axis_);
+    ASSERT_TRUE(lane);
+    // The complex mode computes in extended precision only, lane or not.
+    for (const bool complex : {false, true})
+        for (const char* text : kCrossCheck) {
+            Settings().ComplexMode = complex;
+            TVeltarfunction f = Compiled(text);
+            auto plain = evalRow(f, *x);
+            const TAContinue marks = result_.marks;
+            auto laned = evalRow(f, *x, 0.5L, lane.get());
+            for (int c = axis_.lo(); c <= axis_.hi(); ++c) {
+                const Tvalue &p = plain->constance ? plain->D(axis_.lo()) : plain->D(c),
+                             &q = laned->constance ? laned->D(axis_.lo()) : laned->D(c);
+                ASSERT_EQ(p.effective, q.effective) << text << " column " << c;
+                ASSERT_EQ(p.Value, q.Value) << text << " column " << c;
+                ASSERT_EQ(p.Ivalue, q.Ivalue) << text << " column " << c;
+                ASSERT_EQ(marks.at(c), result_.marks.at(c)) << text << " column " << c;
+            }
+        }
 }
 
 TEST_F(RowEvaluatorTest, FloorMarksExactlyWhereTheIntegerPartChanges) {
@@ -204,8 +248,7 @@ TEST_F(RowEvaluatorTest, GraphReferencesReuseTheStoredRow) {
     ASSERT_TRUE(CompileText(Doc().Yfx[1].equation, mode::Graph, true).ok);
     EXPECT_EQ(evalRow(y2, Eval().graphs->standardX)->D(0).Value, 26);
     // Every other column with a stride of 2.
-    auto strided = std::make_unique<TAValue>();
-    EvalFunctionRow(y2, Eval().graphs->standardX, *constantRow(0), *strided, 0, 2, false, nullptr, -1, axis_);
+    auto strided = evalRow(y2, Eval().graphs->standardX, 0, nullptr, 2);
     EXPECT_EQ(strided->D(100).Value, Eval().graphs->rows[1].values.D(200).Value + 1);
     EXPECT_FALSE(strided->D(300).effective); // column 600 lies beyond the area
 }
@@ -213,10 +256,16 @@ TEST_F(RowEvaluatorTest, GraphReferencesReuseTheStoredRow) {
 TEST_F(RowEvaluatorTest, ParameterRowReplacesItsParameter) {
     auto t = xRow(0, 1);
     TVeltarfunction f = Compiled("t*10");
-    auto out = std::make_unique<TAValue>();
-    EvalParamRow(f, *xRow(-5, 5), axis_, *out, 0, 1, false, t.get(), 10);
-    EXPECT_EQ(out->D(kWidth).Value, 10);
-    EXPECT_EQ(out->D(0).Value, 0);
+    auto x = xRow(-5, 5);
+    RowRequest request;
+    request.f = &f;
+    request.x = x.get();
+    request.axis = axis_;
+    request.prmRow = t.get();
+    request.prmSlot = 10;
+    EvalRow(request, result_);
+    EXPECT_EQ(result_.values().D(kWidth).Value, 10);
+    EXPECT_EQ(result_.values().D(0).Value, 0);
 }
 
 } // namespace

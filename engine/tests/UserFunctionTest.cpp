@@ -5,6 +5,7 @@
 
 #include "engine/compiler/Tokens.h"
 #include "engine/evaluation/References.h"
+#include "engine/evaluation/RowRequest.h"
 
 #include <cmath>
 
@@ -53,11 +54,18 @@ TEST_F(UserFunctionTest, DerivativeOfAOneSidedFunctionRetriesThenGivesUp) {
 TEST_F(UserFunctionTest, DerivativeGraphsAgreeWithTheScalarRule) {
     Store(1, "x^3 - 2x");
     TVeltarfunction g = Compiled("f'(x) + f''(x)", mode::Graph);
-    auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>(), out = std::make_unique<TAValue>();
+    auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>();
     for (int c = kRowLow; c <= kRowHigh; ++c) x->D(c) = MakeReal(-2 + c / Extended(50));
     x->constance = false;
     y->fill(MakeReal(0));
-    EvalFunctionRow(g, *x, *y, *out, 0, 1, false, nullptr, -1, EvalAxis{0, 200});
+    RowRequest request;
+    request.f = &g;
+    request.x = x.get();
+    request.y = y.get();
+    request.axis = EvalAxis{0, 200};
+    RowResult result;
+    EvalRow(request, result);
+    const TAValue* out = &result.values();
     for (int c : {0, 50, 137, 200}) {
         Extended t = x->D(c).Value;
         EXPECT_NEAR(double(out->D(c).Value), double(3 * t * t - 2 + 6 * t), 1e-9) << c;

@@ -16,8 +16,8 @@
 namespace veltar {
 
 // The fields that files and settings keep live in the document's AxisState;
-// the axis works on them through the references below (the names are those
-// of the design), and keeps only what it derives.
+// the axis works on them through the references below (named as the file
+// and the rest of the program name them), and keeps only what it derives.
 class ScaleSubT {
 public:
     ScaleSubT(char16_t identity, AxisState& stored);

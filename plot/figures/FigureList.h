@@ -4,10 +4,10 @@
 // current point values, drawing it on the graph and afterimage canvases, and
 // hit-testing it for the graph window.  One instance, Segments().
 
-#include "plot/pipeline/CanvasTargets.h"
 #include "document/ColorSet.h"
 #include "document/FileMessages.h"
 #include "document/Segments.h"
+#include "plot/pipeline/CanvasTargets.h"
 
 #include <QPainter>
 #include <QPoint>

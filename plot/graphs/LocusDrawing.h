@@ -2,8 +2,8 @@
 // Drawing what moving points leave: the sampled curves of the curve-kind
 // points, and the trace pieces of points that moved between two drawings.
 
-#include "plot/pipeline/CanvasTargets.h"
 #include "document/ColorSet.h"
+#include "plot/pipeline/CanvasTargets.h"
 
 #include <QPainter>
 

@@ -3,6 +3,7 @@
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/RowRequest.h"
 #include "plot/graphs/Locus.h"
 #include "plot/pipeline/ScaleT.h"
 
@@ -63,8 +64,7 @@ public:
         const bool checkRadius = point_.kind == kPolarCurve && TheDocument().options.CircleMode == 2;
         auto parameters = std::make_unique<TAValue>();
         auto x = std::make_unique<TAValue>();
-        auto values = std::make_unique<TAValue>();
-        auto radii = std::make_unique<TAValue>();
+        RowResult values, radii;
         x->fill(MakeReal(0));
         for (long start = 0; locus_.lastPointNo() < Tlocus::kMaxSamples;) {
             int n = 0;
@@ -80,15 +80,23 @@ public:
             if (reachedHigh && n < kBatch) parameters->D(n++) = MakeReal(high);
             parameters->constance = false;
             const EvalAxis axis{0, n - 1};
-            ClearContinueMarks();
-            EvalParamRow(point_.pV, *x, axis, *values, 0, 1, true, parameters.get(), locus_.prmid);
-            const TAContinue marks = ContinueMarks();
-            if (checkRadius)
-                EvalParamRow(point_.Pr, *x, axis, *radii, 0, 1, true, parameters.get(), locus_.prmid);
+            ExtrapolateEdges(*parameters, axis);
+            RowRequest request;
+            request.f = &point_.pV;
+            request.x = x.get();
+            request.axis = axis;
+            request.recomputeGraphs = true;
+            request.prmRow = parameters.get();
+            request.prmSlot = locus_.prmid;
+            EvalRow(request, values);
+            if (checkRadius) {
+                request.f = &point_.Pr;
+                EvalRow(request, radii);
+            }
             for (int i = 0; i < n; ++i) {
-                const bool refused = checkRadius && RadiusRefused(radii->D(i));
-                locus_.append(refused ? MakeUndefined(kPair) : values->D(i), parameters->D(i).Value,
-                              marks.at(i));
+                const bool refused = checkRadius && RadiusRefused(radii.values().D(i));
+                locus_.append(refused ? MakeUndefined(kPair) : values.values().D(i), parameters->D(i).Value,
+                              values.marks.at(i));
             }
             if (reachedHigh) return;
             start += n;

@@ -5,6 +5,7 @@
 #include "engine/compiler/Tokens.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/RowRequest.h"
 #include "engine/values/Numeric.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
@@ -198,9 +199,10 @@ void GetYfxvalue(ScaleT& plane) {
     for (int k = 1; k <= kYfxCount; ++k) {
         TyfxValue& stored = plane.YfxValue(k);
         if (stored.effective) continue;
-        ClearContinueMarks();
-        EvalParamRow(Doc().Yfx[k].equation, plane.Xvalue(), axis, stored.values, 0, 1, false, nullptr, -1);
-        stored.marks = ContinueMarks();
+        RowResult result;
+        EvalRow(RowRequest::OverStandardX(Doc().Yfx[k].equation, axis), result);
+        stored.values = result.values();
+        stored.marks = result.marks;
         stored.effective = true;
     }
     for (int k = 1; k <= kYfxCount; ++k) {

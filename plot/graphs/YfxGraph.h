@@ -3,9 +3,9 @@
 // the ends of their domain, and drawn as polylines broken where the row
 // evaluator marked jumps or where the slope test finds a pole.
 
-#include "plot/pipeline/CanvasTargets.h"
 #include "engine/compiler/Expression.h"
 #include "engine/values/Row.h"
+#include "plot/pipeline/CanvasTargets.h"
 
 #include <QPainter>
 

@@ -7,10 +7,10 @@
 // of the pixel rows; curves are traced by marching squares and regions
 // hatched from a bit-plane per relation.
 
-#include "plot/pipeline/CanvasTargets.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "plot/implicit/CfnCanvas.h"
 #include "plot/implicit/CfnImage.h"
+#include "plot/pipeline/CanvasTargets.h"
 
 #include <QPainter>
 

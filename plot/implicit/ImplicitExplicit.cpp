@@ -3,6 +3,7 @@
 #include "engine/compiler/Tokens.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/RowRequest.h"
 #include "plot/graphs/YfxGraph.h"
 #include "plot/implicit/CfnPlotPixels.h"
 #include "plot/implicit/ImplicitRelation.h"
@@ -40,11 +41,10 @@ void DrawExplicitRelation(ScaleT& plane, const ImplicitRelation& relation, QPain
     curve.ExecType += char16_t(tk::UnaryMinus);
     const Extended savedY = Doc().Prm(0).Value;
     Doc().Prm(0).Value = 0;
-    auto row = std::make_unique<TAValue>();
-    ClearContinueMarks();
-    EvalParamRow(curve, plane.Xvalue(), EvalAxis{plane.x.VLow, plane.x.VHigh}, *row, 0, 1, false, nullptr,
-                 -1);
-    const TAContinue marks = ContinueMarks();
+    RowResult result;
+    EvalRow(RowRequest::OverStandardX(curve, EvalAxis{plane.x.VLow, plane.x.VHigh}), result);
+    auto row = std::make_unique<TAValue>(result.values());
+    const TAContinue& marks = result.marks;
     YfxHosei(plane, curve, *row);
     Doc().Prm(0).Value = savedY;
     DrawYfxRow(plane, *row, marks, graph, afterimage, aiOn, aiOnly, pixelWidth);

@@ -2,6 +2,7 @@
 
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/RowRequest.h"
 #include "plot/implicit/ImplicitTables.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
@@ -19,8 +20,7 @@ PixelWorld::PixelWorld(const ScaleT& plane) {
     Plot().ResolutionFactor = factor;
 }
 
-RowEvaluation::RowEvaluation(ScaleT& plane)
-    : plane_(plane), savedY_(Doc().Prm(0).Value), scratch_(std::make_unique<TAValue>()) {}
+RowEvaluation::RowEvaluation(ScaleT& plane) : plane_(plane), savedY_(Doc().Prm(0).Value) {}
 
 RowEvaluation::~RowEvaluation() {
     Doc().Prm(0).Value = savedY_;
@@ -29,11 +29,23 @@ RowEvaluation::~RowEvaluation() {
 void RowEvaluation::row(const TVeltarfunction& F, Extended y, double* out) {
     Doc().Prm(0).Value = y;
     const EvalAxis axis{plane_.x.VLow, plane_.x.VHigh};
-    EvalParamRow(F, plane_.Xvalue(), axis, *scratch_, 0, 1, false, nullptr, -1);
-    const bool constant = scratch_->constance;
+    EvalRow(RowRequest::OverStandardX(F, axis), result_);
     const int first = axis.lo();
+    if (const detail::FastRow* lane = result_.lane()) {
+        // Plain numbers straight from the double lane, snapped as extended results are.
+        for (int c = -1; c <= plane_.x.VHigh + 1; ++c) {
+            const int from = lane->constance ? first : c;
+            const double v = lane->at(from);
+            out[c + 1] = !lane->defined(from)   ? std::numeric_limits<double>::quiet_NaN()
+                         : std::fabs(v) < 1e-17 ? 0
+                                                : v;
+        }
+        return;
+    }
+    const TAValue& values = result_.values();
+    const bool constant = values.constance;
     for (int c = -1; c <= plane_.x.VHigh + 1; ++c) {
-        const Tvalue t = DemoteComplex(scratch_->D(constant ? first : c));
+        const Tvalue t = DemoteComplex(values.D(constant ? first : c));
         const bool number = t.effective && (t.dimension == kNumber || t.dimension == kAnyZero);
         out[c + 1] = number ? double(t.Value) : std::numeric_limits<double>::quiet_NaN();
     }

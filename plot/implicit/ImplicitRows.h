@@ -5,6 +5,7 @@
 // resolution factor 1, also while a picture is drawn at a larger factor.
 
 #include "engine/compiler/Expression.h"
+#include "engine/evaluation/RowRequest.h"
 #include "engine/values/Row.h"
 
 #include <memory>
@@ -37,7 +38,7 @@ public:
 private:
     ScaleT& plane_;
     Extended savedY_;
-    std::unique_ptr<TAValue> scratch_;
+    RowResult result_;
 };
 
 // The rows of the scan: every ScanWidth-th row (and the first and the last)

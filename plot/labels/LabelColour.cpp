@@ -1,17 +1,10 @@
 #include "plot/labels/LabelColour.h"
 
 #include "document/Document.h"
+#include "engine/evaluation/EvalState.h"
 #include "plot/raster/LinePrimitives.h"
 
 namespace veltar {
-namespace {
-
-bool& ReplayFlag() {
-    static bool replaying = false;
-    return replaying;
-}
-
-} // namespace
 
 QColor LabelTextColour(const QColor& colour) {
     std::int32_t bgr = DisplayColour(BgrOf(colour));
@@ -20,15 +13,15 @@ QColor LabelTextColour(const QColor& colour) {
 }
 
 bool ReplayingAfterimages() {
-    return ReplayFlag();
+    return Eval().RecordingSuspended;
 }
 
-AfterimageReplayScope::AfterimageReplayScope() : saved_(ReplayFlag()) {
-    ReplayFlag() = true;
+AfterimageReplayScope::AfterimageReplayScope() : saved_(Eval().RecordingSuspended) {
+    Eval().RecordingSuspended = true;
 }
 
 AfterimageReplayScope::~AfterimageReplayScope() {
-    ReplayFlag() = saved_;
+    Eval().RecordingSuspended = saved_;
 }
 
 } // namespace veltar

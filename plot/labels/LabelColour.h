@@ -9,8 +9,8 @@ namespace veltar {
 
 QColor LabelTextColour(const QColor& colour);
 
-// True while an AfterimageReplayScope exists (the afterimage replay draws its
-// captions inside one).
+// True while stored afterimages are replayed (the evaluator's
+// RecordingSuspended, which the replay sets), or inside an AfterimageReplayScope.
 bool ReplayingAfterimages();
 
 class AfterimageReplayScope {

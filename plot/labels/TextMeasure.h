@@ -19,7 +19,7 @@ namespace veltar {
 inline const QString kSerifFamily = QStringLiteral("Times New Roman");
 inline const QString kJapaneseFamily = QStringLiteral("ＭＳ Ｐゴシック");
 
-// Maps the Japanese family names of the design ("ＭＳ Ｐゴシック", "MS PGothic",
+// Maps the Japanese family names that projects and captions use ("ＭＳ Ｐゴシック", "MS PGothic",
 // "ＭＳ Ｐ明朝", "MS PMincho") to the installed IPA P fonts.  Idempotent.
 void InstallFontSubstitutions();
 

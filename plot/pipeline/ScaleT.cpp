@@ -99,6 +99,7 @@ void ScaleT::SetXvalue() {
     row.constance = false;
     GraphRowStore& store = *Eval().graphs;
     store.axis = EvalAxis{x.VLow, x.VHigh};
+    store.standardXChanged();
 }
 
 bool ScaleT::SetArea(Extended lx, Extended ly, Extended hx, Extended hy, bool draw) {

@@ -11,7 +11,7 @@ namespace veltar {
 class ScaleT;
 
 // The resolution factor of a vector picture: 16 on a screen whose size is
-// a multiple of 10 pixels each way, else 8 (the design's choice for its own
+// a multiple of 10 pixels each way, else 8 (the factor of the program's own
 // metafiles; any factor from 8 to 64 draws the same picture, finer).
 inline constexpr int kVectorResolutionFactor = 16;
 

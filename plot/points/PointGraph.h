@@ -3,8 +3,8 @@
 // strips with their interiors, the draggable highlight, the afterimage copies
 // in lightened colours, and the captions.
 
-#include "plot/pipeline/CanvasTargets.h"
 #include "document/ColorSet.h"
+#include "plot/pipeline/CanvasTargets.h"
 
 #include <QPainter>
 

@@ -48,7 +48,8 @@ int BindingCfn(int slot) {
     return c > 0 && Doc().Cfn[c].visible ? c : 0;
 }
 
-void ResetPointValue(const ScaleT& plane, int slot) {
+// Without a plane (the command line) nothing but the points has changed.
+void ResetPointValue(const ScaleT* plane, int slot) {
     const TPointFunction& p = Doc().Pnt[slot];
     TPointValue v;
     v.id = slot;
@@ -61,7 +62,8 @@ void ResetPointValue(const ScaleT& plane, int slot) {
     v.PStyle = p.PStyle;
     v.Lstyle = p.Lstyle;
     v.LabelPos = p.LabelPos;
-    v.Lwidth = !p.visible || (!plane.changes.PointsOnlyChanged && p.Lwidth != 0) ? 255 : p.Lwidth;
+    const bool pointsOnlyChanged = plane && plane->changes.PointsOnlyChanged;
+    v.Lwidth = !p.visible || (!pointsOnlyChanged && p.Lwidth != 0) ? 255 : p.Lwidth;
     CopyAfterimageFlags(p, v);
     Doc().PntValue[slot] = v;
 }
@@ -108,7 +110,7 @@ Placement Place(int slot) {
     return out;
 }
 
-void Store(ScaleT& plane, int slot, const Placement& at) {
+void Store(int slot, const Placement& at) {
     TPointValue& v = Doc().PntValue[slot];
     v.EffectiveX = at.x.effective;
     v.EffectiveY = at.y.effective;
@@ -155,7 +157,9 @@ int ValueKindOfPointKind(int kind) {
     return kind >= 0 && kind <= 4 ? kind : 0;
 }
 
-std::vector<TPrmPnt> BuildPrmPntList(const ScaleT& plane) {
+namespace {
+
+std::vector<TPrmPnt> PointList(const ScaleT* plane) {
     std::vector<TPrmPnt> constants, others;
     for (int slot = 1; slot <= kPntCount; ++slot) {
         ResetPointValue(plane, slot);
@@ -190,25 +194,35 @@ std::vector<TPrmPnt> BuildPrmPntList(const ScaleT& plane) {
     return list;
 }
 
+} // namespace
+
+std::vector<TPrmPnt> BuildPrmPntList(const ScaleT& plane) {
+    return PointList(&plane);
+}
+
 void GetprmValue(int prmNo) {
     if (prmNo >= 1 && prmNo <= kLastPrm) detail::ParameterValue(prmNo, 0);
 }
 
-void GetpntValue(ScaleT& plane, int pntNo) {
+namespace {
+
+// A point bound to an implicit function is placed on its curve only where a
+// plane shows the function.
+void ComputePoint(ScaleT* plane, int pntNo) {
     TPointValue& v = Doc().PntValue[pntNo];
     if (v.kind == 0) return;
     Placement at = Place(pntNo);
-    if (const int c = BindingCfn(pntNo); c > 0 && at.x.effective && at.y.effective) {
-        const Tvalue found = searchPos(plane, c, pntNo, Doc().Cfn[c].equation, at.x.Value, at.y.Value);
+    if (const int c = BindingCfn(pntNo); plane && c > 0 && at.x.effective && at.y.effective) {
+        const Tvalue found = searchPos(*plane, c, pntNo, Doc().Cfn[c].equation, at.x.Value, at.y.Value);
         at.x = found.effective ? MakeReal(found.Value) : MakeUndefined(kNumber);
         at.y = found.effective ? MakeReal(found.Ivalue) : MakeUndefined(kNumber);
     }
-    Store(plane, pntNo, at);
+    Store(pntNo, at);
     StoreCurveRange(pntNo);
 }
 
-void GetPrmPntValue(ScaleT& plane) {
-    const std::vector<TPrmPnt> list = BuildPrmPntList(plane);
+void ComputeAll(ScaleT* plane) {
+    const std::vector<TPrmPnt> list = PointList(plane);
     // A later definition that refers to a point evaluates that point's
     // definition again and stores the result into its value; the values
     // computed here (a bound point on its curve, the second bound of a line)
@@ -219,10 +233,24 @@ void GetPrmPntValue(ScaleT& plane) {
             GetprmValue(e.SubIndex);
             continue;
         }
-        GetpntValue(plane, e.SubIndex);
+        ComputePoint(plane, e.SubIndex);
         computed[e.SubIndex] = Doc().PntValue[e.SubIndex];
     }
     Doc().PntValue = computed;
+}
+
+} // namespace
+
+void GetpntValue(ScaleT& plane, int pntNo) {
+    ComputePoint(&plane, pntNo);
+}
+
+void GetPrmPntValue(ScaleT& plane) {
+    ComputeAll(&plane);
+}
+
+void GetPrmPntValueWithoutPlane() {
+    ComputeAll(nullptr);
 }
 
 void RefreshPointAfterimageFlags() {

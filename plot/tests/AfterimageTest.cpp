@@ -98,6 +98,18 @@ TEST_F(AfterimageTest, ReplayReproducesTheLiveLayerAndFollowsAZoom) {
     EXPECT_FALSE(InkedAt(AfterimageLayer(), 1, -3));
 }
 
+// Captions left as afterimages are lightened in the replay as they were live.
+TEST_F(AfterimageTest, ReplayedCaptionsAreLightenedLikeTheLiveOnes) {
+    MovingPoint(kP, u"(a,0)");
+    TPointFunction& p = Doc().Pnt[std::size_t(kP)];
+    p.Caption = u"WWW";
+    p.LabelAimage = true;
+    for (int a = -3; a <= 1; ++a) StepA(a);
+    const QImage live = AfterimageLayer().copy();
+    Replay();
+    EXPECT_EQ(AfterimageLayer(), live) << "replayed captions differ from the live afterimages";
+}
+
 TEST_F(AfterimageTest, ErasingOnePointKeepsTheOthers) {
     MovingPoint(kP, u"(a,0)");
     MovingPoint(kQ, u"(a,1)");

@@ -6,6 +6,7 @@
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalState.h"
+#include "plot/pipeline/PlotReset.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
 #include "plot/raster/LinePrimitives.h"
@@ -19,10 +20,7 @@ namespace veltar::testing {
 class PlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineSettings();
-        ResetEvalState();
-        ResetDocument();
-        ResetPlotState();
+        ResetPlotLayer();
         TheDocument().options.AreaRectify = false;
         ResetGraphScale();
         // Curves and areas are tested on a blank plane; the axes have tests of their own.

@@ -3,6 +3,7 @@
 // set per test, and helpers to compile note texts.
 
 #include "engine/evaluation/DocumentSlots.h"
+#include "engine/evaluation/EngineReset.h"
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalState.h"
 #include "script/CompileScripts.h"
@@ -51,9 +52,7 @@ protected:
     void TearDown() override { ResetAll(); }
 
     static void ResetAll() {
-        ResetEngineSettings();
-        ResetEvalState();
-        ResetDocumentSlots();
+        ResetEngine();
         Macro().init();
     }
 

@@ -5,6 +5,7 @@
 // wherever the curve does not pass.
 
 #include "document/Document.h"
+#include "document/DocumentReset.h"
 #include "document/ProjectFile.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/evaluation/EngineSettings.h"
@@ -31,9 +32,7 @@ inline double GraphY(double x) {
 // drawing area of `area` pixels (AreaRectify off, so the ranges stay exact)
 // and saves it as `projectPath` + ".vlt".  The document stays as written.
 inline bool SaveGraphProject(const QString& projectPath, QSize area) {
-    ResetEngineSettings();
-    ResetEvalState();
-    ResetDocument();
+    ResetDocumentLayer();
     Document& d = TheDocument();
     d.options.AreaRectify = false;
     TEquationFunction& graph = Doc().Yfx[1];
