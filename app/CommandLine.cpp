@@ -131,13 +131,31 @@ std::string SetAreaSize(CommandLine& line, const std::string& value) {
     return {};
 }
 
+std::string SetRunBlock(CommandLine& line, const std::string& value) {
+    if (!line.runBlock.empty()) return "--run may be given once";
+    if (value.empty()) return "--run needs the name of a script block";
+    line.runBlock = value;
+    return {};
+}
+
 const std::map<std::string_view, ValueHandler>& ValueOptions() {
     static const std::map<std::string_view, ValueHandler> options{
         {"--eval", AddExpression},     {"--set", AddParameter},
         {"--define", AddDefinition},   {"--option", AddOption},
         {"--export", SetExportOutput}, {"--size", SetAreaSize},
-        {"--sweep", SetSweep},         {"--fps", SetFps}};
+        {"--sweep", SetSweep},         {"--fps", SetFps},
+        {"--run", SetRunBlock}};
     return options;
+}
+
+std::string RunError(const CommandLine& line, const std::vector<std::string>& others) {
+    if (!line.expressions.empty() || !line.settings.empty())
+        return "--run cannot be combined with --eval, --set, --define or --option";
+    if (others.empty()) return "--run needs the project file after BLOCK";
+    if (others.size() > 1) return "unexpected argument '" + others[1] + "' in the run mode";
+    if (line.exporting.size && !line.exporting.output.empty() && !line.exporting.picture)
+        return "--size applies to pictures, not to a .vlt output";
+    return {};
 }
 
 std::string ExportError(const CommandLine& line, const std::vector<std::string>& others) {
@@ -164,6 +182,12 @@ std::string EvalError(const CommandLine& line, const std::vector<std::string>& o
 
 // Decides the mode once every argument has been read.
 void SettleMode(CommandLine& line, const std::vector<std::string>& others) {
+    if (!line.runBlock.empty()) {
+        line.error = RunError(line, others);
+        line.mode = line.error.empty() ? CommandLine::Mode::Run : CommandLine::Mode::UsageError;
+        if (line.error.empty()) line.exporting.project = others.front();
+        return;
+    }
     const bool exporting = !line.exporting.output.empty();
     line.error = exporting ? ExportError(line, others) : EvalError(line, others);
     if (!line.error.empty()) {
@@ -238,7 +262,17 @@ std::string UsageText() {
            "                         another picture extension numbered pictures (a0000.png ...)\n"
            "  --fps N                frames per second of the film, 1..100 (default 10)\n"
            "The project's messages go to standard error.  Exit status: 0 written, 1 the project\n"
-           "could not be read or OUTPUT not written, 2 a usage error.\n";
+           "could not be read or OUTPUT not written, 2 a usage error.\n"
+           "\n"
+           "  veltar --run BLOCK PROJECT [--export OUTPUT] [--size WxH]\n"
+           "                         run the script block BLOCK (its name, the caption of its\n"
+           "                         button) of PROJECT to its end without a window; waits take\n"
+           "                         no real time; then write OUTPUT as --export does, also when\n"
+           "                         the run was abandoned (the state it stopped in)\n"
+           "  --size WxH             the drawing area the script runs on (default: stored size)\n"
+           "Messages go to standard error.  Exit status: 0 the block ran to its end, 1 the run\n"
+           "was abandoned, the block refused to run, the project could not be read or OUTPUT\n"
+           "not written, 2 a usage error or no block of that name.\n";
 }
 
 } // namespace veltar

@@ -6,6 +6,7 @@
 //   veltar --eval EXPR [--eval EXPR ...] [--set NAME=NUMBER] [--define NAME=TEXT]
 //          [--option NAME=VALUE]
 //   veltar --export OUTPUT PROJECT [--size WxH] [--sweep NAME=FROM:TO:STEP [--fps N]]
+//   veltar --run BLOCK PROJECT [--export OUTPUT] [--size WxH]
 // where EXPR "-" reads expressions from standard input, one a line.
 
 #include "app/ExportArguments.h"
@@ -22,7 +23,8 @@ namespace veltar {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitCompileError = 1; // an expression did not compile
 inline constexpr int kExitFailure = 1;      // the export could not read the project or write the output
-inline constexpr int kExitUsage = 2;        // a bad command line
+inline constexpr int kExitUsage = 2;        // a bad command line (also an unknown script block)
+inline constexpr int kExitAbandoned = 1;    // the script run was abandoned or the block refused to run
 
 // --option NAME=VALUE, validated (see SetEngineOption).
 struct OptionSetting {
@@ -66,11 +68,12 @@ struct ExportRequest {
 };
 
 struct CommandLine {
-    enum class Mode { Window, Eval, Export, Help, UsageError };
+    enum class Mode { Window, Eval, Export, Run, Help, UsageError };
     Mode mode = Mode::Window;
     std::vector<EvalSetting> settings;       // in command-line order
     std::vector<std::u16string> expressions; // engine text, in order
-    ExportRequest exporting;                 // for Export
+    ExportRequest exporting;                 // for Export and Run (output empty: nothing written)
+    std::string runBlock;                    // for Run: the block's name or its button caption
     std::string error;                       // what is wrong, for UsageError
 };
 

@@ -8,6 +8,8 @@
 #include "ui/PictureFiles.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/output/ParameterSweep.h"
+#include "ui/script/HeadlessScriptHost.h"
+#include "ui/script/ScriptSession.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -20,21 +22,8 @@ namespace veltar {
 
 namespace {
 
-void Report(const FileResult& result, std::ostream& err) {
-    for (const FileMessage& message : result.messages)
-        err << "veltar: " << message.text.toStdString() << '\n';
-}
-
 QString FileNameOf(const std::string& argument) {
     return QFile::decodeName(argument.c_str());
-}
-
-FileResult OpenForExport(DocumentController& controller, const ExportRequest& request) {
-    controller.newDocument();
-    // A picture keeps the stored size unless it exceeds the limits; then the
-    // reader says so and the size is scaled down to fit (FittedStoredSize).
-    TheDocument().options.AreaSizeByFile = (request.picture || request.webp) && !request.size;
-    return controller.openProject(FileNameOf(request.project));
 }
 
 // The project file and, when the project has afterimages, its ".vla" file.
@@ -55,6 +44,15 @@ void DrawStoredArea(DocumentController& controller, AreaSize size) {
     controller.redrawNow(true);
 }
 
+} // namespace
+
+void Report(const FileResult& result, std::ostream& err) {
+    for (const FileMessage& message : result.messages)
+        err << "veltar: " << message.text.toStdString() << '\n';
+}
+
+namespace {
+
 FileResult SavePicture(ScaleT& plane, const QString& output, PictureFormat format) {
     QSaveFile file(output);
     FileResult result;
@@ -71,14 +69,32 @@ FileResult SaveSweep(ScaleT& plane, const QString& output, const SweepRequest& s
 }
 
 FileResult Export(DocumentController& controller, const ExportRequest& request) {
-    const QString output = FileNameOf(request.output);
-    if (!request.picture && !request.webp) return SaveProjectAs(output);
-    DrawStoredArea(controller, request.size ? *request.size : FittedStoredSize());
-    if (request.sweep) return SaveSweep(controller.plane(), output, *request.sweep);
-    return SavePicture(controller.plane(), output, *request.picture);
+    if (request.picture || request.webp) PrepareDrawingArea(controller, request);
+    if (request.sweep) return SaveSweep(controller.plane(), FileNameOf(request.output), *request.sweep);
+    return WriteOutput(controller, request.output);
 }
 
 } // namespace
+
+FileResult OpenForExport(DocumentController& controller, const ExportRequest& request, bool keepStoredSize) {
+    controller.newDocument();
+    // A picture keeps the stored size unless it exceeds the limits; then the
+    // reader says so and the size is scaled down to fit (FittedStoredSize).
+    TheDocument().options.AreaSizeByFile = keepStoredSize && !request.size;
+    return controller.openProject(FileNameOf(request.project));
+}
+
+void PrepareDrawingArea(DocumentController& controller, const ExportRequest& request) {
+    DrawStoredArea(controller, request.size ? *request.size : FittedStoredSize());
+}
+
+FileResult WriteOutput(DocumentController& controller, const std::string& outputName) {
+    const QString output = FileNameOf(outputName);
+    const auto picture = PictureFormatOf(outputName);
+    if (!picture) return SaveProjectAs(output);
+    controller.redrawNow();
+    return SavePicture(controller.plane(), output, *picture);
+}
 
 int RunExportCommand(const ExportRequest& request, const char* program, std::ostream& err) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -88,7 +104,10 @@ int RunExportCommand(const ExportRequest& request, const char* program, std::ost
     InstallFontSubstitutes();
     InstallFormulaDisplay();
     DocumentController controller;
-    const FileResult opened = OpenForExport(controller, request);
+    // The project's scripts are compiled as it is read; their messages are the project's.
+    HeadlessScriptHost scripts(controller, err);
+    ScriptSession session(controller, scripts);
+    const FileResult opened = OpenForExport(controller, request, request.picture.has_value() || request.webp);
     Report(opened, err);
     if (!opened.ok) return kExitFailure;
     const FileResult written = Export(controller, request);

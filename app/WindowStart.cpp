@@ -13,9 +13,13 @@
 #include "ui/panel/DataPanel.h"
 #include "ui/panel/WindowCaption.h"
 #include "ui/panel/WindowPairer.h"
+#include "ui/script/ScriptButtons.h"
+#include "ui/script/ScriptSession.h"
+#include "ui/script/WindowScriptHost.h"
 #include "ui/settings/StoredSettings.h"
 
 #include <QApplication>
+#include <QLayout>
 
 #include <iostream>
 
@@ -65,6 +69,12 @@ int RunGraphWindow(int argc, char** argv) {
                      &TGraphAreaForm::ShowOpenedProject);
     KeepWindowCaption(graphArea, controller);
     WindowPairer pair(graphArea, panel, panel.width());
+    WindowScriptHost scriptHost(controller, &graphArea);
+    scriptHost.paintNow = [&graphArea] { graphArea.paintBox()->repaint(); };
+    ScriptSession scripts(controller, scriptHost);
+    scriptHost.setRuntime(&scripts.runtime());
+    panel.scriptArea()->layout()->addWidget(new ScriptButtons(scripts, panel.scriptArea()));
+    panel.scriptArea()->show();
     graphArea.show();
     // Qt has taken its own options out of the arguments; the rest name the project.
     DrawInitialFile(graphArea, QApplication::arguments().mid(1));

@@ -1,7 +1,8 @@
-// The program: the graph window, or the evaluation and export modes of the command line.
+// The program: the graph window, or the evaluation, export and run modes of the command line.
 #include "app/CommandLine.h"
 #include "app/EvalCommand.h"
 #include "app/ExportCommand.h"
+#include "app/RunCommand.h"
 #include "app/WindowStart.h"
 
 #include <iostream>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         return RunEvalCommand(line, std::cin, std::cout, std::cerr);
     case CommandLine::Mode::Export:
         return RunExportCommand(line.exporting, argv[0], std::cerr);
+    case CommandLine::Mode::Run:
+        return RunScriptCommand(line.runBlock, line.exporting, argv[0], std::cerr);
     case CommandLine::Mode::Window:
         break;
     }

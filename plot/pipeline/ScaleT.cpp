@@ -326,6 +326,16 @@ void ScaleT::DrawGraph(bool AimageOnly) {
     if (outer) drawing_ = false;
 }
 
+void ScaleT::ComputeObjects(bool show) {
+    SetBpntValue(*this);
+    playOnto(1, AfterimageMeta);
+    DrawGraph(false);
+    if (show && CfnOn()) combineOnto(0, 2);
+    const bool afterimagesChanged = changes.AfterimagesChanged;
+    changes.ClearChanges();
+    changes.AfterimagesChanged = afterimagesChanged;
+}
+
 ScaleT& GraphScale() {
     if (!Instance()) Instance() = std::make_unique<ScaleT>();
     return *Instance();

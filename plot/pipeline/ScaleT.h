@@ -97,6 +97,12 @@ public:
     // the objects onto layer 0 and the afterimage picture, the implicit
     // functions onto their layers.
     void DrawGraph(bool AimageOnly);
+    // A script's Calc and OverDraw: the previous drawing becomes an
+    // afterimage frame on layer 1, the objects are computed and drawn again
+    // (DrawGraph) without the axes; with `show` the implicit functions are
+    // combined onto layer 0.  The change marks are cleared, all but
+    // AfterimagesChanged.
+    void ComputeObjects(bool show);
 
     bool AxisOn() const;
     int GetAxiswidth() const { return plane.FAxisWidth; }

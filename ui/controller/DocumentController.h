@@ -130,6 +130,15 @@ public:
     bool redrawPending() const { return redrawTimer_.isActive(); }
     int drawCount() const;
 
+    // A project is being read (no script is triggered meanwhile).
+    bool loadingFile() const { return loading_; }
+    // The graph window: the mouse was released on the drawing after an
+    // object drag or a plain click (not after a zoom, plot or interval
+    // drag): the mouse-up scripts run.
+    void graphMouseReleased() {
+        if (participants_.runMouseUpScripts) participants_.runMouseUpScripts();
+    }
+
     // --- the graph window's mouse mode, which other windows follow ---
     MouseMode mouseMode() const { return mouseMode_; }
     void setMouseMode(MouseMode mode);

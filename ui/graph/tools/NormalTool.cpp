@@ -118,7 +118,7 @@ void NormalTool::endDrag() {
             marks.PointMoved(slot);
             return true;
         });
-    if (const auto& scripts = controller.participants().runMouseUpScripts) scripts();
+    controller.graphMouseReleased();
     target_ = {};
 }
 

@@ -1,0 +1,123 @@
+// Runs the built program's run mode without a display on small projects
+// written here, and checks the exit status, the messages and what the run
+// left in the exported project and picture.
+#include "app/tests/ProgramRun.h"
+#include "ui/tests/GraphProject.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace veltar {
+namespace {
+
+using testing::GraphPixel;
+using testing::GraphY;
+using testing::kGraphColour;
+using testing::ProgramRun;
+using testing::RunVeltar;
+
+QProcessEnvironment Headless() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    return environment;
+}
+
+class RunModeTest : public ::testing::Test {
+protected:
+    // The graph project with y1 = a·x^2/4, a = 0, and the note's script lines.
+    std::string Project(const std::vector<const char*>& script) {
+        const QString path = dir.filePath(QStringLiteral("run"));
+        EXPECT_TRUE(testing::SaveGraphProject(path, kArea));
+        Doc().Yfx[1].equation.TextType = u"a*x^2/4";
+        Doc().Prm(1).Value = 0;
+        TheDocument().NoteText.clear();
+        for (const char* line : script)
+            TheDocument().NoteText.push_back(QString::fromUtf8(line).toStdU16String());
+        EXPECT_TRUE(SaveProjectFile().ok);
+        return path.toStdString() + ".vlt";
+    }
+    std::string Output(const char* name) const {
+        return dir.filePath(QString::fromLatin1(name)).toStdString();
+    }
+    static ProgramRun Run(const std::vector<std::string>& args) {
+        std::vector<std::string> line{"--run"};
+        line.insert(line.end(), args.begin(), args.end());
+        return RunVeltar(line, {}, Headless());
+    }
+    // The parameter a of a written project.
+    static Extended ParameterA(const std::string& project) {
+        ResetDocument();
+        EXPECT_TRUE(OpenProject(QString::fromStdString(project)).ok);
+        return Doc().Prm(1).Value;
+    }
+
+    static constexpr QSize kArea{400, 300};
+    QTemporaryDir dir;
+};
+
+TEST_F(RunModeTest, RunsTheBlockToItsEndWithWaitsOnAVirtualClock) {
+    const std::string project = Project({"#// grow", "#For a := 0 to 1 Step 0.25", "#Draw", "#Wait(5000)",
+                                         "#Next", "---", "#// other", "#a := 9"});
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun run = Run({"grow", project, "--export", Output("after.vlt")});
+    EXPECT_LT(clock.elapsed(), 15000) << "five waits of 5 s took real time";
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ParameterA(Output("after.vlt")), 1);
+}
+
+TEST_F(RunModeTest, ThePictureShowsTheStateTheRunLeft) {
+    const std::string project = Project({"#// show", "#a := 1", "#Draw"});
+    const ProgramRun run = Run({"show", project, "--export", Output("after.png"), "--size", "400x300"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image(QString::fromStdString(Output("after.png")));
+    ASSERT_FALSE(image.isNull());
+    for (double x : {-3.0, 1.5, 3.0}) {
+        const QPoint p = GraphPixel(kArea, x, GraphY(x));
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            found = image.pixelColor(p + QPoint(0, dy)) == kGraphColour;
+        EXPECT_TRUE(found) << "no curve at x = " << x;
+    }
+    // Before the run the curve was the line y = 0: nothing is drawn there now away from x = 0.
+    EXPECT_NE(image.pixelColor(GraphPixel(kArea, 3, 0)), kGraphColour);
+}
+
+TEST_F(RunModeTest, AnAbandonedRunReportsAndStillWritesItsState) {
+    const std::string project = Project({"#// bad", "#a := 2", "#SetArea(1, 2, 1, 5)", "#a := 3"});
+    const ProgramRun run = Run({"bad", project, "--export", Output("after.vlt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("範囲指定の不正 : SetArea(1, 2, 1, 5)"), std::string::npos) << run.err;
+    EXPECT_EQ(ParameterA(Output("after.vlt")), 2);
+}
+
+TEST_F(RunModeTest, StatusOfRefusedRunsAndBadCommandLines) {
+    const std::string broken = Project({"#// broken", "#a := 2", "#Nonsense here"});
+    const ProgramRun refused = Run({"broken", broken});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("対応できないスクリプトが含まれています"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("無効なスクリプト"), std::string::npos) << refused.err;
+
+    const std::string fine = Project({"#// fine", "#a := 2"});
+    EXPECT_EQ(Run({"missing", fine}).status, 2) << "an unknown block is a usage error";
+    EXPECT_EQ(Run({"fine"}).status, 2) << "no project";
+    EXPECT_EQ(Run({"fine", fine, "extra"}).status, 2);
+    EXPECT_EQ(Run({"fine", fine, "--export", Output("x.txt")}).status, 2);
+    EXPECT_EQ(Run({"fine", fine}).status, 0);
+}
+
+TEST_F(RunModeTest, ExportReportsABrokenScript) {
+    const std::string broken = Project({"#// broken", "#Nonsense here"});
+    const ProgramRun run = RunVeltar({"--export", Output("x.png"), broken}, {}, Headless());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("対応できないスクリプトが含まれています"), std::string::npos) << run.err;
+}
+
+} // namespace
+} // namespace veltar
