@@ -222,7 +222,11 @@ bool ParameterRow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     const bool stepButton = watched == upButton_ || watched == downButton_;
-    if (stepButton && event->type() == QEvent::MouseButtonPress) {
+    // Quick clicks arrive as press, release, double click, release: the
+    // double click is the second press and steps as well.
+    const bool pressed =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (stepButton && pressed) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
         cursor_ = static_cast<QWidget*>(watched)->mapTo(stepPanel_, mouse->position());

@@ -94,6 +94,14 @@ TEST_F(DataPanelTest, TenClicksOnTheUpButtonReachExactlyTwoAndMoveTheGraph) {
     EXPECT_FALSE(controller().canUndo()); // steps are not recorded
 }
 
+// Two quick clicks reach the button as a press and a double click: two steps.
+TEST_F(DataPanelTest, AQuickSecondClickStepsToo) {
+    QTest::mouseClick(RowA().upButton(), Qt::LeftButton);
+    QTest::mouseDClick(RowA().upButton(), Qt::LeftButton);
+    QTest::mouseRelease(RowA().upButton(), Qt::LeftButton);
+    EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("1.2"));
+}
+
 TEST_F(DataPanelTest, AHeldButtonRepeatsByTheClock) {
     std::int64_t now = 0;
     RowA().setClock([&now] { return now; });
