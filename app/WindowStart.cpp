@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "plot/formula/FormulaLabelHook.h"
+#include "script/sound/TSound.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/InitialFile.h"
 #include "ui/controller/DocumentController.h"
@@ -58,6 +59,7 @@ int RunGraphWindow(int argc, char** argv) {
     QObject::connect(&application, &QApplication::aboutToQuit, &SaveStoredWindowState);
     DocumentController controller;
     controller.participants().applyStoredOptions = ApplyStoredOptions;
+    controller.participants().stopSound = [] { TheSound().StopWave(); };
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
     ProgramEditors editors(controller);
