@@ -79,6 +79,8 @@ CalcForm::CalcForm(DocumentController& controller, CalculatorOwner owner, QWidge
 
     auto* sendRow = new QHBoxLayout;
     btnSendTo = Button(prompt.isEmpty() ? QStringLiteral("挿入") : QStringLiteral("定義終了"), this);
+    // Enter in the expression sends it, as the button does.
+    btnSendTo->setDefault(true);
     sbsendvalue = Button(QStringLiteral("値出力"), this);
     sbsendvalue->setVisible(OffersValueOut(owner_));
     auto* cancel = Button(QStringLiteral("ｷｬﾝｾﾙ"), this);

@@ -54,6 +54,15 @@ TEST_F(CalcFormTest, TypedGraphAppearsInTheDocumentAndThePicture) {
     EXPECT_TRUE(IsWhite(picture, 100, 45));
 }
 
+TEST_F(CalcFormTest, EnterInTheExpressionSendsIt) {
+    CalcForm form(controller(), {OwnerKind::Graph, 2});
+    form.show();
+    QTest::keyClicks(form.input(), QStringLiteral("x+1"));
+    QTest::keyClick(form.input(), Qt::Key_Return);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(Doc().Yfx[2].equation.TextType, u"x+1");
+}
+
 TEST_F(CalcFormTest, GuideFollowsTheCursorAndEvaluateShowsTheValue) {
     CalcForm form(controller(), {OwnerKind::TableFormula});
     form.show();
