@@ -16,7 +16,9 @@
 #include "ui/panel/ParameterRow.h"
 #include "ui/panel/RenameIdentifier.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -285,6 +287,34 @@ TEST_F(DataPanelTest, ScreenReadersFindNamedGroupsRowsAndControls) {
     EXPECT_FALSE(panel->group(PanelGroup::Graphs)->createButton()->isEnabled());
     for (const char16_t* caption : {u"印刷", u"画像の保存", u"オプション", u"ノートの編集"})
         EXPECT_FALSE(Menu(caption)->isEnabled());
+}
+
+} // namespace
+} // namespace veltar
+
+namespace veltar {
+namespace {
+
+// Every control a screen reader or an outside test reaches in the panel has a
+// name: its caption, or its hint where it shows only a glyph.
+TEST_F(DataPanelTest, EveryControlHasAnAccessibleName) {
+    // A tool bar button takes its name from its action's text.
+    const auto named = [](QWidget* w) {
+        const auto* tool = qobject_cast<QToolButton*>(w);
+        const bool fromAction = tool && tool->defaultAction() && !tool->defaultAction()->text().isEmpty();
+        return fromAction || !w->accessibleName().isEmpty() || !w->isVisible();
+    };
+    QStringList nameless;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        const bool control =
+            qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+        if (control && !named(w))
+            nameless << QString::fromLatin1(w->metaObject()->className()) + u':' + w->objectName() + u':' +
+                            (qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
+                                                               : QString());
+    }
+    EXPECT_TRUE(nameless.isEmpty()) << nameless.join(u' ').toStdString();
+    EXPECT_EQ(RowA().accessibleName(), QStringLiteral("a"));
 }
 
 } // namespace
