@@ -78,8 +78,7 @@ void ControllerHost::areaRestored(bool sizeChanged) {
         emit controller_.areaSizeRestored();
     }
     plane.SetArea(document.xAxis.Low, document.yAxis.Low, document.xAxis.High, document.yAxis.High, false);
-    controller_.requestRedraw();
-    emit controller_.documentChanged(Change::Area);
+    controller_.areaChanged();
 }
 
 TpointE ControllerHost::mouseWorld() const {

@@ -50,7 +50,6 @@ bool DocumentController::run(Changes what, const Edit& edit, bool record) {
             PushUndo();
         setModified(true);
     }
-    pendingChanges_ |= what;
     if (what.testFlag(Change::Parameters)) emit parametersChanged();
     emit documentChanged(what);
     requestRedraw();
@@ -78,9 +77,7 @@ void DocumentController::setParameterValue(int slot, Extended value) {
 bool DocumentController::setArea(Extended xLow, Extended yLow, Extended xHigh, Extended yHigh) {
     if (!(xLow < xHigh) || !(yLow < yHigh)) return false;
     plane().SetAreaplus(xLow, yLow, xHigh, yHigh, false);
-    pendingChanges_ |= Change::Area;
-    emit documentChanged(Change::Area);
-    requestRedraw();
+    areaChanged();
     return true;
 }
 
@@ -94,17 +91,18 @@ void DocumentController::setViewSize(int width, int height) {
     ScaleT& p = plane();
     p.SetViewSize(width, height);
     p.SetArea(p.x.Low, p.y.Low, p.x.High, p.y.High, false);
-    pendingChanges_ |= Change::Area;
-    emit documentChanged(Change::Area);
-    requestRedraw();
+    areaChanged();
 }
 
 bool DocumentController::resizeDrawingArea(QSize area) {
     if (!ResizeDrawingArea(plane(), area, TheDocument().options.AreaFixed)) return false;
-    pendingChanges_ |= Change::Area;
+    areaChanged();
+    return true;
+}
+
+void DocumentController::areaChanged() {
     emit documentChanged(Change::Area);
     requestRedraw();
-    return true;
 }
 
 void DocumentController::undo() {
@@ -198,7 +196,6 @@ void DocumentController::requestRedraw() {
 void DocumentController::redrawNow(bool force) {
     if (!force && !redrawTimer_.isActive()) return;
     redrawTimer_.stop();
-    pendingChanges_ = {};
     plane().SetScales();
 }
 

@@ -202,6 +202,8 @@ private:
     friend class ControllerHost;
     bool run(Changes what, const Edit& edit, bool record);
     void setModified(bool modified);
+    // The drawing area changed: the windows are told and a drawing follows.
+    void areaChanged();
     void afterDocumentRead();
     void drawingFinished(bool objectsChanged);
 
@@ -213,7 +215,6 @@ private:
     bool gestureCommitted_ = false;
     bool loading_ = false;
     bool lastModified_ = false;
-    Changes pendingChanges_;
 };
 
 } // namespace veltar
