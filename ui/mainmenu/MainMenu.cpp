@@ -5,6 +5,7 @@
 #include "ui/ShowMsg.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/mainmenu/FileCommands.h"
+#include "ui/note/NoteWindow.h"
 #include "ui/panel/DataPanel.h"
 #include "ui/panel/ParameterStepper.h"
 
@@ -81,7 +82,8 @@ void MainMenu::buildEditMenu() {
     connect(undo_, &QAction::triggered, &controller, &DocumentController::undo);
     connect(redo_, &QAction::triggered, &controller, &DocumentController::redo);
     edit->addSeparator();
-    disabled(edit, QStringLiteral("ノートの編集"));
+    connect(add(edit, QStringLiteral("ノートの編集")), &QAction::triggered, this,
+            [&controller] { OpenNoteWindow(controller); });
     disabled(edit, QStringLiteral("オプション"));
     QMenu* settings = edit->addMenu(QStringLiteral("環境設定"));
     for (const char16_t* caption :
