@@ -35,6 +35,20 @@ QPointer<TFormIvalue>& OpenWindow() {
     return window;
 }
 
+// The window whose values the interval overlay refreshes; a closed window
+// that waits for its deletion no longer does.
+TFormIvalue*& HookedWindow() {
+    static TFormIvalue* window = nullptr;
+    return window;
+}
+
+void Unhook(TFormIvalue* window) {
+    if (HookedWindow() != window) return;
+    IntervalHost().toolDown = nullptr;
+    IntervalHost().showIvalue = nullptr;
+    HookedWindow() = nullptr;
+}
+
 constexpr int kFormulaPixels = 16;
 constexpr int kMaxFormulaHeight = 40;
 constexpr int kRadioWidth = 36;
@@ -79,6 +93,7 @@ TFormIvalue::TFormIvalue(DocumentController& controller, QWidget* parent)
     buildBottom(layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    HookedWindow() = this;
     IntervalHost().toolDown = [] { return true; };
     IntervalHost().showIvalue = [this] { intervalDrawn_ = true; };
     connect(&controller_, &DocumentController::pictureReady, this, [this] {
@@ -97,8 +112,7 @@ TFormIvalue::TFormIvalue(DocumentController& controller, QWidget* parent)
 }
 
 TFormIvalue::~TFormIvalue() {
-    IntervalHost().toolDown = nullptr;
-    IntervalHost().showIvalue = nullptr;
+    Unhook(this);
 }
 
 void TFormIvalue::buildBounds(QGridLayout* layout) {
@@ -282,15 +296,14 @@ void TFormIvalue::placeRows(const IntegralValues& values) {
 
 void TFormIvalue::closeEvent(QCloseEvent* event) {
     RememberedToolWindows().integral = pos();
-    IntervalHost().toolDown = nullptr;
-    IntervalHost().showIvalue = nullptr;
+    Unhook(this);
     controller_.requestRedraw();
     QDialog::closeEvent(event);
 }
 
 TFormIvalue* ToggleIntegralWindow(DocumentController& controller, QWidget* parent) {
     QPointer<TFormIvalue>& open = OpenWindow();
-    if (open) {
+    if (open && open->isVisible()) {
         open->close();
         return nullptr;
     }
@@ -301,15 +314,16 @@ TFormIvalue* ToggleIntegralWindow(DocumentController& controller, QWidget* paren
 }
 
 TFormIvalue* IntegralWindow() {
-    return OpenWindow();
+    TFormIvalue* open = OpenWindow();
+    return open && open->isVisible() ? open : nullptr;
 }
 
 bool Sdraggable() {
-    return IntegralWindow() && IntegralWindow()->isVisible() && BoundDraggable(Doc().Interval.Sfunc);
+    return IntegralWindow() && BoundDraggable(Doc().Interval.Sfunc);
 }
 
 bool Edraggable() {
-    return IntegralWindow() && IntegralWindow()->isVisible() && BoundDraggable(Doc().Interval.Efunc);
+    return IntegralWindow() && BoundDraggable(Doc().Interval.Efunc);
 }
 
 void SetIntervalS(DocumentController& controller, Extended sx) {

@@ -85,7 +85,7 @@ private:
 // Opens the window, or closes it when it is open (the integral tool
 // button); the result is the open window or nullptr.
 TFormIvalue* ToggleIntegralWindow(DocumentController& controller, QWidget* parent = nullptr);
-// The open window, or nullptr.
+// The open (visible) window, or nullptr.
 TFormIvalue* IntegralWindow();
 
 // The graph window may offer the start (end) handle: the window is open and

@@ -257,7 +257,8 @@ void TdocForm::closeEvent(QCloseEvent* event) {
 
 TdocForm* OpenNoteWindow(DocumentController& controller, std::optional<NotePage> page, QWidget* parent) {
     static QPointer<TdocForm> open;
-    if (!open) {
+    // A closed window may still wait for its deletion: it is not reused.
+    if (!open || !open->isVisible()) {
         open = new TdocForm(controller, parent);
         open->setAttribute(Qt::WA_DeleteOnClose);
     }

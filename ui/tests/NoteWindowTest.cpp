@@ -11,6 +11,7 @@
 #include "ui/tests/ControllerFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -167,6 +168,10 @@ TEST_F(NoteWindowTest, OpensWithTheDocumentsTextsAndCancelAppliesNothing) {
     Type(note->memoEdit(), QStringLiteral("changed"));
     QTest::mouseClick(note->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(controller().document().SimpleMemo, TextLines{u"remember"});
+    EXPECT_NE(OpenNoteWindow(controller()), note) << "a closed window is not opened again";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    OpenNoteWindow(controller())->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
