@@ -1,6 +1,7 @@
 #include "ui/note/NoteApply.h"
 
 #include "document/Document.h"
+#include "script/CompileScripts.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/note/NotePages.h"
 
@@ -15,6 +16,7 @@ int StickerFontHeightOf(const QString& text, int current) {
 bool ApplyNote(DocumentController& controller, NoteEdits& edits) {
     edits.stickerPage = TidyStickerPage(edits.stickerPage);
     const TextLines noteText = JoinNoteText(edits.stickerPage, edits.scriptPage);
+    if (edits.listExpansion) edits.memo = CompileScripts(noteText).listing;
     const bool compiled = controller.compileScripts(noteText);
     if (!compiled) controller.compileScripts(controller.document().NoteText);
     TextLines memo;

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -224,8 +225,10 @@ bool TdocForm::ApplyNote() {
     mlHeight = StickerFontHeightOf(size_->currentText(), mlHeight);
     size_->setCurrentText(QString::number(mlHeight));
     NoteEdits edits{PageLines(stickerEdit_->toPlainText()), PageLines(scriptEdit_->toPlainText()),
-                    PageLines(memoEdit_->toPlainText()), stickerDefaults()};
+                    PageLines(memoEdit_->toPlainText()), stickerDefaults(),
+                    QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier)};
     const bool compiled = veltar::ApplyNote(controller_, edits);
+    if (edits.listExpansion) memoEdit_->setPlainText(PageText(edits.memo));
     const QString tidy = PageText(edits.stickerPage);
     if (tidy != stickerEdit_->toPlainText()) stickerEdit_->setPlainText(tidy);
     return compiled;

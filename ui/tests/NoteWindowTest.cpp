@@ -5,6 +5,7 @@
 #include "ui/note/NoteWindow.h"
 #include "document/UndoRing.h"
 #include "script/Macro.h"
+#include "ui/note/NoteApply.h"
 #include "ui/script/HeadlessScriptHost.h"
 #include "ui/script/ScriptButtons.h"
 #include "ui/script/ScriptSession.h"
@@ -118,6 +119,17 @@ TEST_F(NoteWindowTest, ABrokenScriptKeepsTheWindowOpenAndTheOldScripts) {
     EXPECT_TRUE(Macro().block[0].compiled);
     EXPECT_EQ(controller().document().SimpleMemo, TextLines{u"memo line"}) << "the memo is applied anyway";
     note.close();
+}
+
+TEST_F(NoteWindowTest, WithAltTheMemoListsTheExpandedLines) {
+    NoteEdits edits;
+    edits.scriptPage = QStringList{QStringLiteral("// up"), QStringLiteral("Inc(a)")};
+    edits.memo = QStringList{QStringLiteral("replaced")};
+    edits.listExpansion = true;
+    ASSERT_TRUE(ApplyNote(controller(), edits));
+    EXPECT_TRUE(edits.memo.contains(QStringLiteral("a := (a)+(1) // 1")))
+        << edits.memo.join(u'|').toStdString();
+    EXPECT_EQ(controller().document().SimpleMemo.size(), std::size_t(edits.memo.size()));
 }
 
 TEST_F(NoteWindowTest, StickerPageRulesAndDefaults) {
