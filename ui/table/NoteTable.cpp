@@ -6,6 +6,7 @@
 #include "ui/table/ScatterWizard.h"
 #include "ui/table/TableGrid.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -44,6 +45,9 @@ NoteTable::NoteTable(DocumentController& controller, QWidget* parent)
     layout->addLayout(tools);
     grid_ = new TableGrid(controller, this);
     layout->addWidget(grid_);
+    // The grid's corner button selects every cell and shows no text.
+    for (QAbstractButton* corner : grid_->findChildren<QAbstractButton*>())
+        corner->setAccessibleName(QStringLiteral("すべて選択"));
 
     connect(formula_, &QPushButton::clicked, this, [this] {
         OpenCalculatorFor(controller_, {OwnerKind::TableFormula}, this);

@@ -130,6 +130,14 @@ TEST_F(IntegralWindowTest, TheToolButtonOpensAndClosesIt) {
     EXPECT_FALSE(IntervalHost().toolDown);
 }
 
+TEST_F(IntegralWindowTest, EveryControlCarriesAName) {
+    for (QWidget* control : window_->findChildren<QWidget*>())
+        if ((qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)) &&
+            control->isVisible())
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+    EXPECT_EQ(window_->valueEdit(1)->parentWidget()->accessibleName(), QStringLiteral("y1"));
+}
+
 struct DragCase {
     const char16_t* text;
     bool draggable;

@@ -11,9 +11,11 @@
 #include "ui/script/ScriptSession.h"
 #include "ui/tests/ControllerFixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -184,6 +186,23 @@ TEST_F(NoteWindowTest, OpensWithTheDocumentsTextsAndCancelAppliesNothing) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     OpenNoteWindow(controller())->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(NoteWindowTest, EveryControlCarriesAName) {
+    TdocForm note(controller());
+    note.show();
+    for (int page = 0; page < note.pages()->count(); ++page) {
+        note.pages()->setCurrentIndex(page);
+        for (QWidget* control : note.findChildren<QWidget*>()) {
+            const bool named =
+                qobject_cast<QAbstractButton*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+                qobject_cast<QComboBox*>(control) ||
+                (qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control->parent()));
+            if (named && control->isVisible())
+                EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+        }
+    }
+    note.close();
 }
 
 } // namespace
