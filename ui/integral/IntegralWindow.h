@@ -70,7 +70,6 @@ private:
 
     DocumentController& controller_;
     std::array<Row, kYfxCount + 1> rows_{};
-    QGridLayout* rowGrid_ = nullptr;
     QButtonGroup* shown_ = nullptr;
     QButtonGroup* subtracted_ = nullptr;
     QButtonGroup* mode_ = nullptr;
