@@ -5,7 +5,9 @@
 #include "ui/ShowMsg.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/mainmenu/FileCommands.h"
+#include "ui/mainmenu/SettingsMenu.h"
 #include "ui/note/NoteWindow.h"
+#include "ui/options/OptionsDialog.h"
 #include "ui/panel/DataPanel.h"
 #include "ui/panel/ParameterStepper.h"
 
@@ -84,11 +86,9 @@ void MainMenu::buildEditMenu() {
     edit->addSeparator();
     connect(add(edit, QStringLiteral("ノートの編集")), &QAction::triggered, this,
             [&controller] { OpenNoteWindow(controller); });
-    disabled(edit, QStringLiteral("オプション"));
-    QMenu* settings = edit->addMenu(QStringLiteral("環境設定"));
-    for (const char16_t* caption :
-         {u"既定値の初期化", u"今の状態を既定値に", u"ファイルの関連付け", u"関連付けの解除"})
-        disabled(settings, QString::fromUtf16(caption));
+    connect(add(edit, QStringLiteral("オプション")), &QAction::triggered, this,
+            [this] { ShowOptionsDialog(panel_.controller(), &panel_); });
+    AddSettingsMenu(*edit);
     edit->addSeparator();
     connect(add(edit, QStringLiteral("残像消去")), &QAction::triggered, this, [&controller] {
         controller.apply(Change::Afterimages, [&controller](ChangeTracking&) {
