@@ -106,6 +106,7 @@ TFormIvalue::TFormIvalue(DocumentController& controller, QWidget* parent)
     connect(&controller_, &DocumentController::documentReplaced, this, &TFormIvalue::showChoices);
     showChoices();
     ShowIx();
+    showIvalue();
     if (const auto& place = RememberedToolWindows().integral)
         move(KeptOnScreen(QRect(*place, size())).topLeft());
     controller_.requestRedraw();
@@ -286,10 +287,9 @@ void TFormIvalue::showIvalue() {
 void TFormIvalue::placeRows(const IntegralValues& values) {
     for (int graph = 1; graph <= kYfxCount; ++graph) {
         const Row& row = rows_[std::size_t(graph)];
-        row.value->setText(IntegralText(values, graph));
-        if (!values.boundsDefined) continue;
         const bool shown = GraphDefined(graph) && Doc().Yfx[std::size_t(graph)].visible;
-        if (!shown) row.value->setText(QStringLiteral("0"));
+        row.value->setText(shown || !values.boundsDefined ? IntegralText(values, graph)
+                                                          : QStringLiteral("0"));
         row.value->parentWidget()->setVisible(shown);
     }
 }
