@@ -268,6 +268,13 @@ TEST_F(DataPanelTest, RowsMoveWithinTheirGroupByDragAndKeys) {
     EXPECT_EQ(TheDocument().panels.yfx.order[3], 2);
 }
 
+TEST_F(DataPanelTest, APanelStartsWithTheStoredMagnification) {
+    Screen().PresentationMode = 0.5; // as the stored window state sets it before the windows are made
+    DataPanel second(controller(), editors);
+    EXPECT_EQ(second.presentationPercent(), 150);
+    EXPECT_EQ(second.settings().presentationPercent, 150);
+}
+
 TEST_F(DataPanelTest, AGroupHeaderDraggedOntoAnotherGroupMovesTheGroup) {
     const std::array<int, 9> before = panel->groupOrder();
     const PanelGroup last = PanelGroup(before[8]);
