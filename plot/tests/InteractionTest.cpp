@@ -122,8 +122,12 @@ TEST_P(DragableModes, EveryBit) {
     PlainPoint(kA, row.x, row.y, row.kind, row.r);
     Doc().Pnt[kA].canDrag = row.canDrag;
     for (int bit : {drag::X, drag::Y, drag::XY, drag::Parameter, drag::Radius}) {
-        if (row.trueModes & bit) EXPECT_TRUE(Dragable(bit, kA)) << "bit " << bit;
-        if (row.falseModes & bit) EXPECT_FALSE(Dragable(bit, kA)) << "bit " << bit;
+        if (row.trueModes & bit) {
+            EXPECT_TRUE(Dragable(bit, kA)) << "bit " << bit;
+        }
+        if (row.falseModes & bit) {
+            EXPECT_FALSE(Dragable(bit, kA)) << "bit " << bit;
+        }
     }
 }
 
