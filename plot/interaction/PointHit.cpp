@@ -28,13 +28,6 @@ bool ParameterFree(const TPointFunction& p) {
     return slot >= 1 && !Doc().Prm(slot).Defmode;
 }
 
-bool RefersToPoint(const TPointFunction& p, int pointSlot) {
-    if (pointSlot < 1 || pointSlot > kPntCount) return false;
-    const int token = TokenOfPointNumber(pointSlot);
-    return ReferencesToken(token, p.pV) || ReferencesToken(token, p.px) || ReferencesToken(token, p.Py) ||
-           ReferencesToken(token, p.Pr);
-}
-
 // The data panel's rows of the points: slots with a place by place, then the others by slot.
 std::array<int, kPntCount> RowOrder(const PanelLayout& rows) {
     std::array<int, kPntCount> order;
@@ -71,6 +64,13 @@ Extended PointDistance(ScaleT& plane, int slot, Extended sx, Extended sy) {
 }
 
 } // namespace
+
+bool RefersToPoint(const TPointFunction& p, int pointSlot) {
+    if (pointSlot < 1 || pointSlot > kPntCount) return false;
+    const int token = TokenOfPointNumber(pointSlot);
+    return ReferencesToken(token, p.pV) || ReferencesToken(token, p.px) || ReferencesToken(token, p.Py) ||
+           ReferencesToken(token, p.Pr);
+}
 
 bool Dragable(int mode, int pno) {
     if (pno < 1 || pno > kPntCount) return false;
