@@ -5,26 +5,34 @@
 #include "document/ProjectFile.h"
 #include "plot/axes/Axes.h"
 #include "plot/interaction/PointHit.h"
+#include "plot/labels/IntervalOverlay.h"
 #include "plot/overlays/Background.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/ShowMsg.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/graph/AreaResize.h"
+#include "ui/graph/FormulaTip.h"
+#include "ui/graph/GraphFrame.h"
 #include "ui/graph/GraphPaintBox.h"
+#include "ui/graph/ToolPalette.h"
 #include "ui/graph/tools/NormalTool.h"
 #include "ui/graph/tools/PenTool.h"
 #include "ui/graph/tools/PlotTool.h"
 #include "ui/graph/tools/ZoomTool.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
-#include <QToolBar>
 
 namespace veltar {
 
@@ -37,11 +45,13 @@ constexpr QSize kInitialAreaSize(800, 600);
 
 TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
     : QMainWindow(parent), controller_(controller), paintBox_(new GraphPaintBox(controller, this)),
+      palette_(new ToolPalette(this)), status_(new QStatusBar(this)),
+      frame_(new GraphFrame(*palette_, *paintBox_, *status_, this)),
       toolContext_{controller, [this] { paintBox_->update(); }, [this](const QString& h) { showHint(h); },
                    [this](Qt::CursorShape shape) { paintBox_->setCursor(shape); }} {
     paintBox_->setAccessibleName(QStringLiteral("グラフ"));
     paintBox_->setMinimumSize(BoxSizeOfArea(kMinimumAreaSize));
-    setCentralWidget(paintBox_);
+    setCentralWidget(frame_);
     clock_.start();
     wheelTimer_.setSingleShot(true);
     wheelTimer_.setInterval(kWheelSettleMs);
@@ -49,17 +59,16 @@ TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
     connect(paintBox_, &GraphPaintBox::resized, this, &TGraphAreaForm::GResize);
     connect(paintBox_, &GraphPaintBox::wheelTurned, this,
             [this](int delta, QPoint pos) { wheelAt(delta, pos, clock_.elapsed()); });
-    connect(paintBox_, &GraphPaintBox::mouseMovedTo, this, &TGraphAreaForm::showCoordinates);
+    connect(paintBox_, &GraphPaintBox::mouseMovedTo, this, &TGraphAreaForm::mouseMovedTo);
     connect(&controller_, &DocumentController::pictureReady, paintBox_, qOverload<>(&QWidget::update));
     connect(&controller_, &DocumentController::mouseModeChanged, this, &TGraphAreaForm::modeChanged);
     buildTools();
-    buildToolBar();
+    buildPalette();
     buildStatusBar();
     registerParticipants();
     modeChanged(controller_.mouseMode());
     setcaption(QString());
-    const int chrome = toolBar_->sizeHint().height() + statusBar()->sizeHint().height();
-    resize(BoxSizeOfArea(kInitialAreaSize) + QSize(0, chrome));
+    resize(BoxSizeOfArea(kInitialAreaSize) + QSize(0, frame_->chromeHeight()));
 }
 
 TGraphAreaForm::~TGraphAreaForm() {
@@ -67,6 +76,7 @@ TGraphAreaForm::~TGraphAreaForm() {
     p.drawOverlays = nullptr;
     p.pointDragFlags = nullptr;
     p.mouseWorld = nullptr;
+    IntervalHost().toolDown = nullptr;
     paintBox_->setTool(nullptr);
 }
 
@@ -99,47 +109,6 @@ GraphTool* TGraphAreaForm::toolFor(MouseMode mode) const {
     return normalTool_.get();
 }
 
-void TGraphAreaForm::buildToolBar() {
-    QToolBar* bar = toolBar_ = addToolBar(QStringLiteral("ﾂｰﾙ"));
-    bar->setAccessibleName(QStringLiteral("ﾂｰﾙ"));
-    auto modeButton = [&](const QString& text, MouseMode mode) {
-        QAction* a = bar->addAction(text);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this,
-                [this, mode](bool on) { controller_.setMouseMode(on ? mode : MouseMode::Normal); });
-        actions_[text] = a;
-    };
-    modeButton(QStringLiteral("拡大縮小"), MouseMode::Zoom);
-    modeButton(QStringLiteral("フリーペン"), MouseMode::Pen);
-    modeButton(QStringLiteral("点を打つ"), MouseMode::PlotPoints);
-    bar->addSeparator();
-    auto switchButton = [&](const QString& text, bool ScaleT::*flag) {
-        QAction* a = bar->addAction(text);
-        a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [this, flag](bool on) { controller_.plane().*flag = on; });
-        actions_[text] = a;
-    };
-    switchButton(QStringLiteral("曲線に吸着"), &ScaleT::curveon);
-    switchButton(QStringLiteral("目盛に吸着"), &ScaleT::ScaleOn);
-    bar->addSeparator();
-    auto command = [&](const QString& text, auto slot) {
-        QAction* a = bar->addAction(text);
-        connect(a, &QAction::triggered, this, slot);
-        actions_[text] = a;
-    };
-    command(QStringLiteral("ペンの消去"), [this] {
-        overlays_.pen().init();
-        controller_.redrawNow(true);
-    });
-    command(QStringLiteral("背景画像"), [this] {
-        const QString file = QFileDialog::getOpenFileName(
-            this, QStringLiteral("画像を開く"), QString(),
-            QStringLiteral("PNG,Jpeg,Jpg,Gif,bmp,EMF,WMF (*.png *.jpeg *.jpg *.gif *.bmp *.emf *.wmf)"));
-        if (!file.isEmpty()) setBackgroundFile(file);
-    });
-    command(QStringLiteral("背景なし"), [this] { clearBackground(); });
-}
-
 QAction* TGraphAreaForm::action(const QString& text) const {
     const auto it = actions_.find(text);
     return it == actions_.end() ? nullptr : it->second;
@@ -150,8 +119,13 @@ void TGraphAreaForm::buildStatusBar() {
     hint_ = new QLabel(this);
     coordinates_->setAccessibleName(QStringLiteral("座標"));
     hint_->setAccessibleName(QStringLiteral("ヒント"));
-    statusBar()->addWidget(coordinates_);
-    statusBar()->addWidget(hint_, 1);
+    status_->setAccessibleName(QStringLiteral("ステータスバー"));
+    status_->addWidget(coordinates_);
+    status_->addWidget(hint_, 1);
+    tip_ = new QLabel(paintBox_);
+    tip_->setAccessibleName(QStringLiteral("式の表示"));
+    tip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tip_->hide();
 }
 
 void TGraphAreaForm::registerParticipants() {
@@ -178,7 +152,32 @@ void TGraphAreaForm::modeChanged(MouseMode mode) {
         if (QAction* a = action(QString::fromUtf16(text))) a->setChecked(mode == buttonMode);
     if (QAction* plot = action(QStringLiteral("点を打つ")))
         plot->setEnabled(mode != MouseMode::BuildFigure && mode != MouseMode::PickVertices);
+    if (mode == MouseMode::Pen) palette_->showToolPage();
+    tip_->hide();
     showHint(QString());
+}
+
+void TGraphAreaForm::mouseMovedTo(QPoint pos) {
+    showCoordinates(pos);
+    frame_->mouseAt(pos.y());
+    showFormulaTip(pos);
+}
+
+void TGraphAreaForm::showFormulaTip(QPoint pos) {
+    const QAction* tips = action(QStringLiteral("式の表示"));
+    const bool idle =
+        controller_.mouseMode() == MouseMode::Normal && QGuiApplication::mouseButtons() == Qt::NoButton;
+    const TipObject object =
+        tips && tips->isChecked() && idle ? FindTipObject(controller_.plane(), pos) : TipObject{};
+    if (object.kind == TipObject::Kind::None) {
+        tip_->hide();
+        return;
+    }
+    tip_->setPixmap(QPixmap::fromImage(TipPicture(object)));
+    tip_->adjustSize();
+    tip_->move(pos.x() + kTipOffset, pos.y());
+    tip_->show();
+    tip_->raise();
 }
 
 void TGraphAreaForm::showCoordinates(QPoint pos) {
@@ -251,6 +250,26 @@ bool TGraphAreaForm::setBackgroundFile(const QString& fileName) {
         return false;
     }
     return true;
+}
+
+void TGraphAreaForm::setBackgroundFromClipboard() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QImage image = data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+    if (image.isNull()) return clearBackground();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    setBackgroundBytes(bytes, QString());
+}
+
+void TGraphAreaForm::setBackgroundMode(int mode) {
+    controller_.commit(Change::Presentation, [mode](ChangeTracking& marks) {
+        TheDocument().options.BGMode = mode;
+        TheDocument().BGStretchOn = true;
+        marks.PresentationChangedNow();
+        return true;
+    });
 }
 
 void TGraphAreaForm::clearBackground() {
