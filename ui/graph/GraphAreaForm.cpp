@@ -14,6 +14,7 @@
 #include "ui/graph/FormulaTip.h"
 #include "ui/graph/GraphFrame.h"
 #include "ui/graph/GraphPaintBox.h"
+#include "ui/graph/StickerLayer.h"
 #include "ui/graph/ToolPalette.h"
 #include "ui/graph/tools/NormalTool.h"
 #include "ui/graph/tools/PenTool.h"
@@ -65,6 +66,7 @@ TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
     buildTools();
     buildPalette();
     buildStatusBar();
+    stickers_ = std::make_unique<StickerLayer>(controller_, *paintBox_);
     registerParticipants();
     modeChanged(controller_.mouseMode());
     setcaption(QString());
@@ -74,6 +76,7 @@ TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
 TGraphAreaForm::~TGraphAreaForm() {
     auto& p = controller_.participants();
     p.drawOverlays = nullptr;
+    p.drawStickers = nullptr;
     p.pointDragFlags = nullptr;
     p.mouseWorld = nullptr;
     IntervalHost().toolDown = nullptr;
@@ -85,6 +88,10 @@ void TGraphAreaForm::buildTools() {
     zoomTool_ = std::make_unique<ZoomTool>(toolContext_);
     penTool_ = std::make_unique<PenTool>(toolContext_, overlays_.pen());
     plotTool_ = std::make_unique<PlotTool>(toolContext_, nullptr);
+}
+
+void TGraphAreaForm::setNoteOpener(std::function<void()> open) {
+    stickers_->setNoteOpener(std::move(open));
 }
 
 void TGraphAreaForm::setVertexPicker(VertexPicker* picker) {
@@ -131,6 +138,7 @@ void TGraphAreaForm::buildStatusBar() {
 void TGraphAreaForm::registerParticipants() {
     auto& p = controller_.participants();
     p.drawOverlays = [this](ScaleT& plane, QPainter& painter) { overlays_.draw(plane, painter); };
+    p.drawStickers = [this](ScaleT&, QPainter& painter) { stickers_->draw(painter); };
     p.pointDragFlags = [](int slot) {
         return PointDragFlags{Dragable(drag::Hover | drag::XY, slot), Dragable(drag::Radius, slot)};
     };
@@ -229,6 +237,8 @@ void TGraphAreaForm::openContextMenu(QPoint pos) {
         menu.addAction(QStringLiteral("領域変更のUndo"), this, [this] { controller_.undoArea(); });
     if (controller_.canRedoArea())
         menu.addAction(QStringLiteral("領域変更のRedo"), this, [this] { controller_.redoArea(); });
+    menu.addSeparator();
+    stickers_->addMenuEntries(menu);
     menu.exec(paintBox_->mapToGlobal(pos));
 }
 

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -29,6 +30,7 @@ namespace veltar {
 class DocumentController;
 class GraphFrame;
 class GraphPaintBox;
+class StickerLayer;
 class ToolPalette;
 class VertexPicker;
 struct TickStep;
@@ -87,6 +89,10 @@ public:
     void setBackgroundFromClipboard();
     // The background display mode: 1 fit width, 2 fit height, 3 stretched.
     void setBackgroundMode(int mode);
+    // The note stickers lying on the graph.
+    StickerLayer& stickers() const { return *stickers_; }
+    // What opens the note window (the sticker menu, a double click on a sticker).
+    void setNoteOpener(std::function<void()> open);
     // The palette hides itself while the mouse is over the drawing ("自動的に隠す").
     void setPaletteAutoHide(bool on);
 
@@ -125,6 +131,7 @@ private:
     QStatusBar* status_;
     GraphFrame* frame_;
     QLabel* tip_ = nullptr;
+    std::unique_ptr<StickerLayer> stickers_;
     ToolContext toolContext_;
     std::unique_ptr<GraphTool> normalTool_, zoomTool_, penTool_, plotTool_;
     VertexPicker* picker_ = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/graph/FormulaTip.h"
 #include "ui/graph/GraphAreaForm.h"
 #include "ui/graph/GraphFrame.h"
+#include "ui/graph/StickerLayer.h"
 #include "ui/graph/ToolPalette.h"
 
 #include <QAction>
@@ -380,6 +381,46 @@ TEST_F(GraphTools, ThePaletteSharesPagesWhenTheWindowIsWide) {
     EXPECT_EQ(form->palette().tabText(3), QStringLiteral("ﾂｰﾙ"));
     controller().setMouseMode(MouseMode::Pen);
     EXPECT_EQ(form->palette().currentIndex(), 3) << "the pen brings the tool page to the front";
+}
+
+TEST_F(GraphTools, StickersLieOnTheGraphMoveWithTheMouseAndAppearInTheExportedPicture) {
+    Document& d = TheDocument();
+    controller().commit(Change::Note, [&d](ChangeTracking&) {
+        d.NoteText = {u"first", u"~~~~~~~~", u"second", u"#main", u"Draw"};
+        d.StickerPlaces[1] = {30, 40, false};
+        d.StickerPlaces[2] = {24, 4, true};
+        return true;
+    });
+    controller().redrawNow(true);
+    StickerLayer& stickers = form->stickers();
+    ASSERT_EQ(stickers.count(), 2);
+    QLabel* first = stickers.sticker(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pos(), QPoint(30, 40));
+    EXPECT_EQ(stickers.sticker(2), nullptr) << "docked in the data panel";
+    const QImage picture = ExportedPng();
+    const QPoint inside = first->geometry().center() + QPoint(0, first->height() / 2 - 4);
+    EXPECT_EQ(picture.pixelColor(inside), QColor(Qt::white)) << "style 3 fills white";
+    const QPoint frame(first->x() + 1, first->geometry().center().y());
+    EXPECT_EQ(picture.pixelColor(frame), QColor(0, 0x80, 0)) << "the frame of background number 0";
+
+    QTest::mousePress(first, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(first, QPoint(55, 25));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(55, 25));
+    EXPECT_EQ(first->pos(), QPoint(80, 60));
+    EXPECT_EQ(d.StickerPlaces[1].left, 80);
+    EXPECT_EQ(d.StickerPlaces[1].top, 60);
+    QTest::mousePress(first, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(first, QPoint(-200, 5));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(-200, 5));
+    EXPECT_TRUE(d.StickerPlaces[1].docked) << "its centre left the area: docked";
+    EXPECT_EQ(stickers.sticker(1), nullptr);
+
+    const int recorded = UndoRing().lastpt();
+    stickers.deleteAll();
+    EXPECT_EQ(stickers.count(), 0);
+    EXPECT_EQ(d.NoteText, (TextLines{u"#main", u"Draw"})) << "the scripts stay";
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
 }
 
 } // namespace

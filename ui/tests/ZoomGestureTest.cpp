@@ -58,7 +58,7 @@ TEST_F(ZoomGestureArea, AnEdgeHandleDraggedHalfwayToTheCentreZoomsOutByTwoAlongX
     EXPECT_EQ(ky, 1);
     EXPECT_EQ(g.frame(), QRectF(150, 0, 300, 400));
     ASSERT_TRUE(g.changesArea());
-    const WorldArea a = g.area(GraphScale());
+    const ZoomArea a = g.area(GraphScale());
     EXPECT_NEAR(double(a.xLow), -12, 1e-12);
     EXPECT_NEAR(double(a.xHigh), 12, 1e-12);
     EXPECT_NEAR(double(a.yLow), -4, 1e-12);
@@ -94,7 +94,7 @@ TEST_F(ZoomGestureArea, TheBoxEnlargesAroundThePressPointAndShiftMovesItsFrame) 
     EXPECT_EQ(kx, ky);
     const QRectF before = g.frame();
     EXPECT_NEAR(before.center().x(), 300, 1e-9);
-    WorldArea a = g.area(GraphScale());
+    ZoomArea a = g.area(GraphScale());
     EXPECT_NEAR(double(a.xHigh - a.xLow), 12 / kx, 1e-9);
     EXPECT_NEAR(double(a.xLow + a.xHigh), 0, 1e-9) << "the press point is the area's centre";
     // With Shift the cursor's movement moves the frame; the factors stay.
@@ -111,7 +111,7 @@ TEST_F(ZoomGestureArea, AShiftOffsetAloneChangesTheArea) {
     g.start(ZoomType::Box, {300, 200}, kArea);
     g.moveTo({300, 250}, true, false);
     EXPECT_TRUE(g.changesArea());
-    const WorldArea a = g.area(GraphScale());
+    const ZoomArea a = g.area(GraphScale());
     EXPECT_NEAR(double(a.yLow), -5, 1e-12);
     EXPECT_NEAR(double(a.yHigh), 3, 1e-12);
 }

@@ -128,7 +128,7 @@ bool ZoomGesture::changesArea() const {
     return kx != 1 || ky != 1 || !shift_.isNull();
 }
 
-WorldArea ZoomGesture::area(const ScaleT& plane) const {
+ZoomArea ZoomGesture::area(const ScaleT& plane) const {
     const QRectF f = frame();
     const Extended a = plane.x.VtoWE(f.left()), b = plane.x.VtoWE(f.right());
     const Extended c = plane.y.VtoWE(f.bottom()), d = plane.y.VtoWE(f.top());
@@ -140,7 +140,7 @@ WorldArea ZoomGesture::area(const ScaleT& plane) const {
         newLow = low - (from - low) / k;
         newHigh = high + (high - to) / k;
     };
-    WorldArea result;
+    ZoomArea result;
     spread(plane.x.Low, plane.x.High, a, b, result.xLow, result.xHigh);
     spread(plane.y.Low, plane.y.High, c, d, result.yLow, result.yHigh);
     return result;

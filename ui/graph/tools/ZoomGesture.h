@@ -44,7 +44,7 @@ double ZoomBoxFactor(double distance, int width);
 // The eight handle positions (corners and edge middles, kHandleInset inside).
 std::array<QPoint, 8> HandlePositions(QSize area);
 
-struct WorldArea {
+struct ZoomArea {
     Extended xLow = 0, yLow = 0, xHigh = 0, yHigh = 0;
 };
 
@@ -63,7 +63,7 @@ public:
     // Whether the release changes the area (a factor other than 1 or a shift offset).
     bool changesArea() const;
     // The area after release, from the plane's current ranges.
-    WorldArea area(const ScaleT& plane) const;
+    ZoomArea area(const ScaleT& plane) const;
 
 private:
     void boxFactors(double& kx, double& ky) const;

@@ -85,7 +85,7 @@ void ZoomTool::release(const ToolEvent& e) {
     context_.showHint(QString());
     context_.repaint();
     if (!gesture_.changesArea()) return;
-    const WorldArea a = gesture_.area(context_.controller.plane());
+    const ZoomArea a = gesture_.area(context_.controller.plane());
     context_.controller.setArea(a.xLow, a.yLow, a.xHigh, a.yHigh);
 }
 
