@@ -11,6 +11,7 @@
 #include "ui/ShowMsg.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/graph/AreaResize.h"
+#include "ui/graph/ComputationMonitor.h"
 #include "ui/graph/FormulaTip.h"
 #include "ui/graph/GraphFrame.h"
 #include "ui/graph/GraphPaintBox.h"
@@ -67,6 +68,7 @@ TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
     buildPalette();
     buildStatusBar();
     stickers_ = std::make_unique<StickerLayer>(controller_, *paintBox_);
+    monitor_ = std::make_unique<ComputationMonitor>(controller_, *this, *hint_);
     registerParticipants();
     modeChanged(controller_.mouseMode());
     setcaption(QString());

@@ -27,6 +27,7 @@ class QToolBar;
 
 namespace veltar {
 
+class ComputationMonitor;
 class DocumentController;
 class GraphFrame;
 class GraphPaintBox;
@@ -89,6 +90,8 @@ public:
     void setBackgroundFromClipboard();
     // The background display mode: 1 fit width, 2 fit height, 3 stretched.
     void setBackgroundMode(int mode);
+    // Answers the keyboard polls of long computations and shows that one runs.
+    ComputationMonitor& monitor() const { return *monitor_; }
     // The note stickers lying on the graph.
     StickerLayer& stickers() const { return *stickers_; }
     // What opens the note window (the sticker menu, a double click on a sticker).
@@ -132,6 +135,7 @@ private:
     GraphFrame* frame_;
     QLabel* tip_ = nullptr;
     std::unique_ptr<StickerLayer> stickers_;
+    std::unique_ptr<ComputationMonitor> monitor_;
     ToolContext toolContext_;
     std::unique_ptr<GraphTool> normalTool_, zoomTool_, penTool_, plotTool_;
     VertexPicker* picker_ = nullptr;

@@ -5,12 +5,14 @@
 #include "document/DocumentHooks.h"
 #include "document/UndoRing.h"
 #include "engine/compiler/Tokens.h"
+#include "engine/evaluation/EscapeCheck.h"
 #include "plot/graphs/Locus.h"
 #include "plot/overlays/FreePen.h"
 #include "plot/pipeline/ScaleT.h"
 #include "plot/tests/PlotFixture.h"
 #include "ui/PictureFiles.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/graph/ComputationMonitor.h"
 #include "ui/graph/FormulaTip.h"
 #include "ui/graph/GraphAreaForm.h"
 #include "ui/graph/GraphFrame.h"
@@ -421,6 +423,41 @@ TEST_F(GraphTools, StickersLieOnTheGraphMoveWithTheMouseAndAppearInTheExportedPi
     EXPECT_EQ(stickers.count(), 0);
     EXPECT_EQ(d.NoteText, (TextLines{u"#main", u"Draw"})) << "the scripts stay";
     EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
+}
+
+TEST_F(GraphTools, ALastingComputationShowsTheEscapeCaptionUntilTheDrawingEnds) {
+    ComputationMonitor& monitor = form->monitor();
+    qint64 now = 0;
+    monitor.setClock([&now] { return now; });
+    monitor.setKeyboard([](int) { return false; });
+    const QString caption = form->windowTitle();
+    monitor.poll(27);
+    now = 1000;
+    monitor.poll(27);
+    EXPECT_FALSE(monitor.showing()) << "polls a second apart are two short computations";
+    for (now = 1200; now <= 1800; now += 200) monitor.poll(27);
+    ASSERT_TRUE(monitor.showing());
+    EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" : ESCキーで中断"));
+    EXPECT_TRUE(form->hintPanel()->text().startsWith(QStringLiteral("計算中 0.8 秒")));
+    controller().redrawNow(true);
+    EXPECT_FALSE(monitor.showing());
+    EXPECT_EQ(form->windowTitle(), caption);
+}
+
+TEST_F(GraphTools, EscHeldDuringADrawingStopsTheImplicitScan) {
+    TEquationFunction& c = Doc().Cfn[1];
+    c.equation.TextType = u"sin(x y)=cos(x+y)";
+    ASSERT_TRUE(CompileEquation(c, true).ok);
+    bool esc = false;
+    form->monitor().setKeyboard([&esc](int key) { return key == 27 && esc; });
+    DrawAll();
+    EXPECT_FALSE(EvaluationStopped());
+    esc = true;
+    DrawAll();
+    EXPECT_TRUE(EvaluationStopped()) << "the scan asked the keyboard and stopped";
+    esc = false;
+    DrawAll();
+    EXPECT_FALSE(EvaluationStopped()) << "the next drawing runs again";
 }
 
 } // namespace
