@@ -64,6 +64,9 @@ TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
     connect(paintBox_, &GraphPaintBox::mouseMovedTo, this, &TGraphAreaForm::mouseMovedTo);
     connect(&controller_, &DocumentController::pictureReady, paintBox_, qOverload<>(&QWidget::update));
     connect(&controller_, &DocumentController::mouseModeChanged, this, &TGraphAreaForm::modeChanged);
+    connect(&controller_, &DocumentController::documentChanged, this, [this](Changes what) {
+        if (what.testFlag(Change::Area) && hintShowsArea_) showHint(QString());
+    });
     buildTools();
     buildPalette();
     buildStatusBar();
@@ -201,6 +204,7 @@ void TGraphAreaForm::showCoordinates(QPoint pos) {
 
 void TGraphAreaForm::showHint(const QString& hint) {
     if (!hint_) return;
+    hintShowsArea_ = hint.isEmpty();
     if (!hint.isEmpty()) {
         hint_->setText(QString(hint).replace(u'\r', u' '));
         return;

@@ -148,6 +148,7 @@ private:
     std::map<QString, QAction*> actions_;
     QPoint mouse_;
     int heldKey_ = 0;
+    bool hintShowsArea_ = true; // the second status panel shows the area text
 };
 
 } // namespace veltar
