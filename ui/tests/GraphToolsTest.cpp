@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -458,6 +460,28 @@ TEST_F(GraphTools, EscHeldDuringADrawingStopsTheImplicitScan) {
     esc = false;
     DrawAll();
     EXPECT_FALSE(EvaluationStopped()) << "the next drawing runs again";
+}
+
+TEST_F(GraphTools, TheClipboardPictureBecomesTheBackgroundAndItsModeIsOneUndoStep) {
+    QImage photo(80, 40, QImage::Format_RGB32);
+    photo.fill(QColor(0, 0, 200));
+    QGuiApplication::clipboard()->setImage(photo);
+    const int recorded = UndoRing().lastpt();
+    form->action(QStringLiteral("クリップボードから"))->trigger();
+    controller().redrawNow(true);
+    ASSERT_TRUE(TheDocument().HasBGImage);
+    EXPECT_EQ(TheDocument().BGMediaSubtype, QStringLiteral("jpeg")) << "a bitmap is stored as JPEG";
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
+    // Fitted to the height, the 2:1 picture covers the whole height of the square area.
+    form->action(QStringLiteral("高さを揃える"))->trigger();
+    controller().redrawNow(true);
+    EXPECT_EQ(TheDocument().options.BGMode, 2);
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 2);
+    EXPECT_TRUE(form->action(QStringLiteral("高さを揃える"))->isChecked());
+    for (double y : {-4.5, 0.0, 4.5}) EXPECT_GT(ExportedPng().pixelColor(View(0, y)).blue(), 150) << y;
+    QGuiApplication::clipboard()->setText(QStringLiteral("no picture"));
+    form->action(QStringLiteral("クリップボードから"))->trigger();
+    EXPECT_FALSE(TheDocument().HasBGImage) << "anything else removes the background";
 }
 
 } // namespace
