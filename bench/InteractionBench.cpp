@@ -11,6 +11,7 @@
 #include "plot/interaction/DragSnap.h"
 #include "plot/interaction/GraphHit.h"
 #include "plot/interaction/PointHit.h"
+#include "plot/pipeline/PlaneHost.h"
 
 #include <QPainter>
 
@@ -87,9 +88,17 @@ ScaleT& DragScene() {
     return plane;
 }
 
+// The window's host while the mouse drags: relations are scanned coarsely.
+class DraggingHost : public PlaneHost {
+public:
+    bool dragging() const override { return true; }
+};
+
 // One mouse move of the drag: snap, write P's coordinates, redraw.
 void DragFreePointStep(benchmark::State& state) {
     ScaleT& plane = DragScene();
+    DraggingHost host;
+    SetPlaneHost(&host);
     int step = 0;
     for (auto _ : state) {
         const int sx = 660 + (step % 40), sy = 380 + (step % 40) / 2;
@@ -99,6 +108,7 @@ void DragFreePointStep(benchmark::State& state) {
         SetPntPosition(plane, plane.changes, kFree, at.x, at.y, true, true, false);
         plane.SetScales();
     }
+    SetPlaneHost(nullptr);
 }
 
 // The wheel's preview: the part of layer 0 that one notch keeps, stretched over the window.

@@ -484,5 +484,26 @@ TEST_F(GraphTools, TheClipboardPictureBecomesTheBackgroundAndItsModeIsOneUndoSte
     EXPECT_FALSE(TheDocument().HasBGImage) << "anything else removes the background";
 }
 
+TEST_F(GraphTools, RelationsScannedCoarselyDuringAGestureAreScannedInFullAfterIt) {
+    TEquationFunction& c = Doc().Cfn[1];
+    c.equation.TextType = u"sin(x y)=cos(x+y)";
+    ASSERT_TRUE(CompileEquation(c, true).ok);
+    DrawAll();
+    ASSERT_TRUE(controller().plane().changes.CfnDrawn[1]);
+    const QImage full = controller().plane().GraphLayers[0];
+    controller().beginGesture();
+    controller().apply(Change::Definitions, [](ChangeTracking& marks) {
+        marks.DefinitionChanged(tk::C1);
+        return true;
+    });
+    controller().redrawNow();
+    EXPECT_FALSE(controller().plane().changes.CfnDrawn[1]) << "drawn coarsely while the gesture lasts";
+    controller().endGesture();
+    EXPECT_TRUE(controller().redrawPending());
+    controller().redrawNow();
+    EXPECT_TRUE(controller().plane().changes.CfnDrawn[1]);
+    EXPECT_EQ(controller().plane().GraphLayers[0], full) << "the same picture as before the gesture";
+}
+
 } // namespace
 } // namespace veltar
