@@ -24,7 +24,9 @@ bool Shown(int slot) {
 
 bool ParameterFree(const TPointFunction& p) {
     if (p.kind < 5 || !p.canDrag) return false;
-    const int slot = ParamSlotOfLetter(std::u16string_view(&p.prmChar, 1));
+    // The polar angle θ is the parameter slot named "@".
+    const char16_t letter = p.prmChar == u'θ' ? u'@' : p.prmChar;
+    const int slot = ParamSlotOfLetter(std::u16string_view(&letter, 1));
     return slot >= 1 && !Doc().Prm(slot).Defmode;
 }
 

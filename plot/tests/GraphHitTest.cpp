@@ -9,6 +9,7 @@
 #include "plot/interaction/DragSnap.h"
 #include "plot/interaction/GraphHit.h"
 #include "plot/interaction/IntervalDrag.h"
+#include "plot/interaction/PointHit.h"
 #include "plot/labels/IntervalOverlay.h"
 #include "plot/points/PointValues.h"
 
@@ -165,6 +166,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, CurveDrag,
                                            ParameterRow{"CurveWithCtrl", 6, true, 0.5},
                                            ParameterRow{"Sequence", 7, false, 0.5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphHitTest, CurvePointsAreDraggableByTheirParameterAlsoThePolarAngle) {
+    Curve(kCurve, 6, u"(t, 0)", u"0", u"2", 0.5L);
+    EXPECT_TRUE(Dragable(drag::Parameter, kCurve));
+    TPointFunction& polar = Doc().Pnt[kCurve];
+    polar.kind = kPolarCurve;
+    polar.prmChar = u'θ';
+    EXPECT_TRUE(Dragable(drag::Parameter, kCurve));
+    Doc().Prm(ParamSlotOfLetter(u"@")).Defmode = true;
+    EXPECT_FALSE(Dragable(drag::Parameter, kCurve)) << "a parameter defined by an expression is not free";
+    polar.canDrag = false;
+    Doc().Prm(ParamSlotOfLetter(u"@")).Defmode = false;
+    EXPECT_FALSE(Dragable(drag::Parameter, kCurve));
+}
 
 TEST_F(GraphHitTest, CurveSnappingCatchesGraphsAndImplicitCurves) {
     Graph(1, u"1");
