@@ -9,6 +9,7 @@
 #include "ui/options/OptionsDialog.h"
 #include "ui/panel/DataPanel.h"
 #include "ui/panel/ParameterStepper.h"
+#include "ui/settings/StoredSettings.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -136,6 +137,11 @@ void MainMenu::buildHelpMenu() {
 void MainMenu::buildToolBar() {
     QToolBar* bar = panel_.addToolBar(QStringLiteral("ツールバー"));
     bar->setObjectName(QStringLiteral("MainToolBar"));
+    // Shown or hidden as the program was closed; the user hides it from the
+    // panel's context menu and "全パネル展開" shows it again.
+    bar->setVisible(StoredWindowState().ToolbarVisible);
+    connect(bar->toggleViewAction(), &QAction::toggled, this,
+            [](bool shown) { StoredWindowState().ToolbarVisible = shown; });
     QStyle* style = panel_.style();
     const auto tool = [&](QStyle::StandardPixmap icon, const QString& caption, auto slot,
                           bool enabled = true) {
