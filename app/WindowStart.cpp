@@ -63,6 +63,7 @@ int RunGraphWindow(int argc, char** argv) {
     controller.newDocument();
     TGraphAreaForm graphArea(controller);
     ProgramEditors editors(controller);
+    graphArea.setNoteOpener([&editors] { editors.openNote(); });
     FileChooser fileChooser;
     DataPanel panel(controller, editors);
     MainMenu menu(panel, fileChooser);

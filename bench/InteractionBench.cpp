@@ -1,13 +1,17 @@
 // The graph window's mouse work without the window: one drag step of a free
 // point that 21 points, 30 connected figures and 2 implicit functions depend
 // on (snap, write the definition, redraw at 1280 x 800); the wheel's preview
-// of one notch; and the hover's hit tests over a full document.
+// of one notch; the hover's hit tests over a full document; and the hit
+// tests of graphs and relations that the formula tips and curve snapping use.
 
 #include "BenchScene.h"
 #include "plot/figures/FigureList.h"
 #include "plot/interaction/ApplyDrag.h"
+#include "plot/interaction/CurveHit.h"
 #include "plot/interaction/DragSnap.h"
+#include "plot/interaction/GraphHit.h"
 #include "plot/interaction/PointHit.h"
+#include "plot/pipeline/PlaneHost.h"
 
 #include <QPainter>
 
@@ -84,9 +88,17 @@ ScaleT& DragScene() {
     return plane;
 }
 
+// The window's host while the mouse drags: relations are scanned coarsely.
+class DraggingHost : public PlaneHost {
+public:
+    bool dragging() const override { return true; }
+};
+
 // One mouse move of the drag: snap, write P's coordinates, redraw.
 void DragFreePointStep(benchmark::State& state) {
     ScaleT& plane = DragScene();
+    DraggingHost host;
+    SetPlaneHost(&host);
     int step = 0;
     for (auto _ : state) {
         const int sx = 660 + (step % 40), sy = 380 + (step % 40) / 2;
@@ -96,6 +108,7 @@ void DragFreePointStep(benchmark::State& state) {
         SetPntPosition(plane, plane.changes, kFree, at.x, at.y, true, true, false);
         plane.SetScales();
     }
+    SetPlaneHost(nullptr);
 }
 
 // The wheel's preview: the part of layer 0 that one notch keeps, stretched over the window.
@@ -129,8 +142,27 @@ void HitTestFullDocument(benchmark::State& state) {
     }
 }
 
+// The formula tip's and curve snapping's hit tests at one position: curves,
+// the 20 graphs and the 9 relations, with their growing tolerances.
+void HitTestGraphsAndRelations(benchmark::State& state) {
+    ScaleT& plane = DragScene();
+    DefineGraphs();
+    plane.changes.EverythingChanged();
+    plane.SetScales();
+    int step = 0;
+    for (auto _ : state) {
+        const int sx = 100 + (step * 37) % 1080, sy = 100 + (step * 53) % 600;
+        ++step;
+        Extended rx = 0, ry = 0;
+        benchmark::DoNotOptimize(OnCrvNo(plane, sx, sy, rx, ry, 0, 0));
+        benchmark::DoNotOptimize(OnYfxNo(plane, sx, sy, rx, ry, 0, 0));
+        benchmark::DoNotOptimize(OnCfnNo(plane, sx, sy, rx, ry, 0, 0));
+    }
+}
+
 BENCHMARK(DragFreePointStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(WheelPreviewNotch)->Unit(benchmark::kMillisecond);
 BENCHMARK(HitTestFullDocument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HitTestGraphsAndRelations)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format git
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-multimedia-dev qt6-tools-dev
   libgl-dev
+  # the keyboard is read from the X server while long computations run
+  libx11-dev
   # picture and film writers: GIF, animated WebP, enhanced metafiles
   libgif-dev libwebp-dev libuemf-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation

@@ -25,8 +25,9 @@ constexpr int kJpegQuality = 100;
 constexpr int kPngQuality = 50;
 constexpr double kPointsPerInch = 72;
 
-bool WriteRaster(const ScaleT& plane, const char* format, int quality, QIODevice& device) {
-    return plane.GraphLayers[0].convertToFormat(QImage::Format_RGB888).save(&device, format, quality);
+// The composed picture with the stickers that lie on the graph.
+bool WriteRaster(ScaleT& plane, const char* format, int quality, QIODevice& device) {
+    return CaptureImage(plane).save(&device, format, quality);
 }
 
 bool WriteSvg(ScaleT& plane, QIODevice& device) {

@@ -13,6 +13,7 @@
 #include "plot/implicit/ImplicitRows.h"
 #include "plot/implicit/ImplicitTables.h"
 #include "plot/implicit/ImplicitTrace.h"
+#include "plot/pipeline/PlaneHost.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
 #include "plot/raster/LinePrimitives.h"
@@ -78,9 +79,18 @@ void SetRegionPens(const CfnCanvas& canvas, const TEquationFunction& cfunc) {
     SetPen(canvas.graph, cfunc.Colorno, 1, Qt::SolidLine);
 }
 
-int ScanWidth() {
+// While a drag or a held button lasts the relations are scanned at the
+// coarsest width, so that the picture follows the mouse; the drawing that
+// follows the gesture scans them again at the chosen width.
+constexpr int kGestureScanWidth = 8;
+
+int ScanWidthChosen() {
     const int s = TheDocument().options.ScanWidth;
     return s == 1 || s == 2 || s == 4 || s == 8 ? s : 4;
+}
+
+int ScanWidth() {
+    return Host().dragging() ? kGestureScanWidth : ScanWidthChosen();
 }
 
 struct MethodChoice {
@@ -223,7 +233,8 @@ void DrawCfnGraph(ScaleT& plane, QPainter& Acanvas, CanvasTargets targets) {
             SetMaskMode(graph);
             const CfnCanvas canvas{&graph, &Acanvas, &layer, AImageOn, AimageOnly, false};
             DrawCfnGraphsubPlus(plane, canvas, &plane.cfnImages[i], e);
-            plane.changes.CfnDrawn[i] = true;
+            // A coarse scan of a gesture counts as not drawn: the next drawing scans it again.
+            plane.changes.CfnDrawn[i] = ScanWidth() == ScanWidthChosen();
         }
         CombineAnd(plane.Layer(2), layer);
     }

@@ -2,6 +2,8 @@
 
 #include "document/Document.h"
 #include "engine/evaluation/DocumentSlots.h"
+#include "plot/interaction/CurveHit.h"
+#include "plot/interaction/GraphHit.h"
 #include "plot/interaction/PointHit.h"
 #include "plot/pipeline/ScaleT.h"
 #include "plot/points/PointSearch.h"
@@ -33,21 +35,39 @@ bool SnapToCurve(ScaleT& plane, int pno, SnappedPosition& at) {
     return true;
 }
 
-// A near circle, line or point (a plain point's distance counting four times).
+Extended SquaredPixels(Extended dx, Extended dy) {
+    return dx * dx + dy * dy;
+}
+
+// The nearest of: an implicit function within `far` pixels (taken whenever one
+// is found), a y = f(x) graph, a curve, a circle, line or point (a plain
+// point's distance counting four times, a line's only across it); each must
+// come nearer than snap^2 x 50 squared pixels and than those before it.
 bool SnapToObject(ScaleT& plane, Extended sx, Extended sy, int pno, SnappedPosition& at) {
-    const int snap = SnapDistance();
+    const int snap = SnapDistance(), far = 7 * snap;
+    Extended best = Extended(snap) * snap * 50;
+    bool caught = false;
+    auto offer = [&](Extended rx, Extended ry, Extended d, bool always) {
+        if (!always && d >= best) return;
+        best = d, at.x = rx, at.y = ry, caught = true;
+    };
+    auto pixels = [&](Extended rx, Extended ry) {
+        return SquaredPixels(plane.x.WtoVE(rx) - sx, plane.y.WtoVE(ry) - sy);
+    };
     Extended rx = 0, ry = 0;
-    const int slot =
-        OnCircleNo(plane, int(std::lround(sx)), int(std::lround(sy)), rx, ry, pno, 7 * snap, pno);
-    if (slot == 0) return false;
-    const TPointValue& v = Doc().PntValue[std::size_t(slot)];
-    Extended dx = plane.x.WtoVE(rx) - sx, dy = plane.y.WtoVE(ry) - sy;
-    if (v.kind == 3) dx = 0;
-    if (v.kind == 4) dy = 0;
-    const Extended d = (dx * dx + dy * dy) * (v.kind == 1 ? 4 : 1);
-    if (d >= Extended(snap) * snap * 50) return false;
-    at.x = rx, at.y = ry, at.moved = true;
-    return true;
+    if (OnCfnNo(plane, sx, sy, rx, ry, far, pno) != 0) offer(rx, ry, pixels(rx, ry), true);
+    if (OnYfxNo(plane, sx, sy, rx, ry, far, pno) != 0) offer(rx, ry, pixels(rx, ry), false);
+    if (OnCrvNo(plane, sx, sy, rx, ry, far, pno) != 0) offer(rx, ry, pixels(rx, ry), false);
+    const int slot = OnCircleNo(plane, int(std::lround(sx)), int(std::lround(sy)), rx, ry, pno, far, pno);
+    if (slot != 0) {
+        const TPointValue& v = Doc().PntValue[std::size_t(slot)];
+        Extended dx = plane.x.WtoVE(rx) - sx, dy = plane.y.WtoVE(ry) - sy;
+        if (v.kind == 3) dx = 0;
+        if (v.kind == 4) dy = 0;
+        offer(rx, ry, SquaredPixels(dx, dy) * (v.kind == 1 ? 4 : 1), false);
+    }
+    at.moved |= caught;
+    return caught;
 }
 
 void SnapCartesian(ScaleT& plane, Extended sx, Extended sy, const SnapRequest& r, SnappedPosition& at) {

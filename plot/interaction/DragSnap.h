@@ -1,7 +1,8 @@
 #pragma once
 // Snapping of a dragged or picked position (ReviseDragPos): a point bound to
 // an implicit function stays on its curve; with curve snapping (the curve
-// button or Alt) the position jumps onto a near circle, line or point; with
+// button or Alt) the position jumps onto a near implicit function, graph,
+// curve, circle, line or point; with
 // grid snapping (the scale button or Ctrl) each free coordinate jumps onto
 // a near grid line, or onto the polar grid's circles and rays.
 

@@ -24,15 +24,10 @@ bool Shown(int slot) {
 
 bool ParameterFree(const TPointFunction& p) {
     if (p.kind < 5 || !p.canDrag) return false;
-    const int slot = ParamSlotOfLetter(std::u16string_view(&p.prmChar, 1));
+    // The polar angle θ is the parameter slot named "@".
+    const char16_t letter = p.prmChar == u'θ' ? u'@' : p.prmChar;
+    const int slot = ParamSlotOfLetter(std::u16string_view(&letter, 1));
     return slot >= 1 && !Doc().Prm(slot).Defmode;
-}
-
-bool RefersToPoint(const TPointFunction& p, int pointSlot) {
-    if (pointSlot < 1 || pointSlot > kPntCount) return false;
-    const int token = TokenOfPointNumber(pointSlot);
-    return ReferencesToken(token, p.pV) || ReferencesToken(token, p.px) || ReferencesToken(token, p.Py) ||
-           ReferencesToken(token, p.Pr);
 }
 
 // The data panel's rows of the points: slots with a place by place, then the others by slot.
@@ -71,6 +66,13 @@ Extended PointDistance(ScaleT& plane, int slot, Extended sx, Extended sy) {
 }
 
 } // namespace
+
+bool RefersToPoint(const TPointFunction& p, int pointSlot) {
+    if (pointSlot < 1 || pointSlot > kPntCount) return false;
+    const int token = TokenOfPointNumber(pointSlot);
+    return ReferencesToken(token, p.pV) || ReferencesToken(token, p.px) || ReferencesToken(token, p.Py) ||
+           ReferencesToken(token, p.Pr);
+}
 
 bool Dragable(int mode, int pno) {
     if (pno < 1 || pno > kPntCount) return false;

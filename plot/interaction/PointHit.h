@@ -12,6 +12,7 @@ namespace veltar {
 
 class ScaleT;
 struct PanelLayout;
+struct TPointFunction;
 
 // The bits of Dragable's mode.
 namespace drag {
@@ -22,6 +23,10 @@ inline constexpr int Parameter = 8; // a curve point moves along its curve by it
 inline constexpr int Radius = 16;   // the radius (or a line's offset) may be written
 inline constexpr int Hover = X | Y | Parameter;
 } // namespace drag
+
+// True when the definition of `p` uses point `pointSlot` (1..22; false
+// for any other number).  A dragged point is not caught by what follows it.
+bool RefersToPoint(const TPointFunction& p, int pointSlot);
 
 // True when point slot pno (1..22) is visible and has one of the properties
 // asked for in `mode`: a coordinate or radius is free when its text is a

@@ -68,6 +68,8 @@ void DocumentController::endGesture() {
     if (gestureDepth_ == 0 || --gestureDepth_ > 0) return;
     if (gestureCommitted_) PushUndo();
     gestureCommitted_ = false;
+    // Relations drawn coarsely while the gesture lasted are drawn again in full.
+    requestRedraw();
 }
 
 void DocumentController::setParameterValue(int slot, Extended value) {

@@ -70,8 +70,9 @@ public:
     bool apply(Changes what, const Edit& edit);
 
     // A gesture groups the edits of one user action that lasts (a drag, a
-    // held button): its edits are drawn as they come, and one undo snapshot
-    // is recorded at endGesture when a committed edit happened inside it.
+    // held button): its edits are drawn as they come (relations scanned
+    // coarsely), and one undo snapshot is recorded at endGesture when a
+    // committed edit happened inside it; a drawing in full follows.
     // While a gesture runs, area changes are not recorded either.
     void beginGesture();
     void endGesture();

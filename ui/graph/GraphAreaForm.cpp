@@ -5,27 +5,36 @@
 #include "document/ProjectFile.h"
 #include "plot/axes/Axes.h"
 #include "plot/interaction/PointHit.h"
+#include "plot/labels/IntervalOverlay.h"
 #include "plot/overlays/Background.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/ShowMsg.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/graph/AreaResize.h"
+#include "ui/graph/ComputationMonitor.h"
+#include "ui/graph/FormulaTip.h"
+#include "ui/graph/GraphFrame.h"
 #include "ui/graph/GraphPaintBox.h"
+#include "ui/graph/StickerLayer.h"
+#include "ui/graph/ToolPalette.h"
 #include "ui/graph/tools/NormalTool.h"
 #include "ui/graph/tools/PenTool.h"
 #include "ui/graph/tools/PlotTool.h"
 #include "ui/graph/tools/ZoomTool.h"
-#include "ui/integral/IntegralWindow.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
-#include <QToolBar>
 
 namespace veltar {
 
@@ -38,11 +47,13 @@ constexpr QSize kInitialAreaSize(800, 600);
 
 TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
     : QMainWindow(parent), controller_(controller), paintBox_(new GraphPaintBox(controller, this)),
+      palette_(new ToolPalette(this)), status_(new QStatusBar(this)),
+      frame_(new GraphFrame(*palette_, *paintBox_, *status_, this)),
       toolContext_{controller, [this] { paintBox_->update(); }, [this](const QString& h) { showHint(h); },
                    [this](Qt::CursorShape shape) { paintBox_->setCursor(shape); }} {
     paintBox_->setAccessibleName(QStringLiteral("グラフ"));
     paintBox_->setMinimumSize(BoxSizeOfArea(kMinimumAreaSize));
-    setCentralWidget(paintBox_);
+    setCentralWidget(frame_);
     clock_.start();
     wheelTimer_.setSingleShot(true);
     wheelTimer_.setInterval(kWheelSettleMs);
@@ -50,24 +61,30 @@ TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
     connect(paintBox_, &GraphPaintBox::resized, this, &TGraphAreaForm::GResize);
     connect(paintBox_, &GraphPaintBox::wheelTurned, this,
             [this](int delta, QPoint pos) { wheelAt(delta, pos, clock_.elapsed()); });
-    connect(paintBox_, &GraphPaintBox::mouseMovedTo, this, &TGraphAreaForm::showCoordinates);
+    connect(paintBox_, &GraphPaintBox::mouseMovedTo, this, &TGraphAreaForm::mouseMovedTo);
     connect(&controller_, &DocumentController::pictureReady, paintBox_, qOverload<>(&QWidget::update));
     connect(&controller_, &DocumentController::mouseModeChanged, this, &TGraphAreaForm::modeChanged);
+    connect(&controller_, &DocumentController::documentChanged, this, [this](Changes what) {
+        if (what.testFlag(Change::Area) && hintShowsArea_) showHint(QString());
+    });
     buildTools();
-    buildToolBar();
+    buildPalette();
     buildStatusBar();
+    stickers_ = std::make_unique<StickerLayer>(controller_, *paintBox_);
+    monitor_ = std::make_unique<ComputationMonitor>(controller_, *this, *hint_);
     registerParticipants();
     modeChanged(controller_.mouseMode());
     setcaption(QString());
-    const int chrome = toolBar_->sizeHint().height() + statusBar()->sizeHint().height();
-    resize(BoxSizeOfArea(kInitialAreaSize) + QSize(0, chrome));
+    resize(BoxSizeOfArea(kInitialAreaSize) + QSize(0, frame_->chromeHeight()));
 }
 
 TGraphAreaForm::~TGraphAreaForm() {
     auto& p = controller_.participants();
     p.drawOverlays = nullptr;
+    p.drawStickers = nullptr;
     p.pointDragFlags = nullptr;
     p.mouseWorld = nullptr;
+    IntervalHost().toolDown = nullptr;
     paintBox_->setTool(nullptr);
 }
 
@@ -76,6 +93,10 @@ void TGraphAreaForm::buildTools() {
     zoomTool_ = std::make_unique<ZoomTool>(toolContext_);
     penTool_ = std::make_unique<PenTool>(toolContext_, overlays_.pen());
     plotTool_ = std::make_unique<PlotTool>(toolContext_, nullptr);
+}
+
+void TGraphAreaForm::setNoteOpener(std::function<void()> open) {
+    stickers_->setNoteOpener(std::move(open));
 }
 
 void TGraphAreaForm::setVertexPicker(VertexPicker* picker) {
@@ -100,60 +121,6 @@ GraphTool* TGraphAreaForm::toolFor(MouseMode mode) const {
     return normalTool_.get();
 }
 
-void TGraphAreaForm::buildToolBar() {
-    QToolBar* bar = toolBar_ = addToolBar(QStringLiteral("ﾂｰﾙ"));
-    bar->setAccessibleName(QStringLiteral("ﾂｰﾙ"));
-    auto modeButton = [&](const QString& text, MouseMode mode) {
-        QAction* a = bar->addAction(text);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this,
-                [this, mode](bool on) { controller_.setMouseMode(on ? mode : MouseMode::Normal); });
-        actions_[text] = a;
-    };
-    modeButton(QStringLiteral("拡大縮小"), MouseMode::Zoom);
-    modeButton(QStringLiteral("フリーペン"), MouseMode::Pen);
-    modeButton(QStringLiteral("点を打つ"), MouseMode::PlotPoints);
-    bar->addSeparator();
-    auto switchButton = [&](const QString& text, bool ScaleT::*flag) {
-        QAction* a = bar->addAction(text);
-        a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [this, flag](bool on) { controller_.plane().*flag = on; });
-        actions_[text] = a;
-    };
-    switchButton(QStringLiteral("曲線に吸着"), &ScaleT::curveon);
-    switchButton(QStringLiteral("目盛に吸着"), &ScaleT::ScaleOn);
-    bar->addSeparator();
-    addIntegralButton(bar);
-    auto command = [&](const QString& text, auto slot) {
-        QAction* a = bar->addAction(text);
-        connect(a, &QAction::triggered, this, slot);
-        actions_[text] = a;
-    };
-    command(QStringLiteral("ペンの消去"), [this] {
-        overlays_.pen().init();
-        controller_.redrawNow(true);
-    });
-    command(QStringLiteral("背景画像"), [this] {
-        const QString file = QFileDialog::getOpenFileName(
-            this, QStringLiteral("画像を開く"), QString(),
-            QStringLiteral("PNG,Jpeg,Jpg,Gif,bmp,EMF,WMF (*.png *.jpeg *.jpg *.gif *.bmp *.emf *.wmf)"));
-        if (!file.isEmpty()) setBackgroundFile(file);
-    });
-    command(QStringLiteral("背景なし"), [this] { clearBackground(); });
-}
-
-void TGraphAreaForm::addIntegralButton(QToolBar* bar) {
-    QAction* integral = bar->addAction(QStringLiteral("定積分"));
-    integral->setCheckable(true);
-    connect(integral, &QAction::triggered, this, [this, integral] {
-        TFormIvalue* window = ToggleIntegralWindow(controller_, this);
-        integral->setChecked(window != nullptr);
-        if (window)
-            connect(window, &QObject::destroyed, integral, [integral] { integral->setChecked(false); });
-    });
-    actions_[integral->text()] = integral;
-}
-
 QAction* TGraphAreaForm::action(const QString& text) const {
     const auto it = actions_.find(text);
     return it == actions_.end() ? nullptr : it->second;
@@ -164,13 +131,19 @@ void TGraphAreaForm::buildStatusBar() {
     hint_ = new QLabel(this);
     coordinates_->setAccessibleName(QStringLiteral("座標"));
     hint_->setAccessibleName(QStringLiteral("ヒント"));
-    statusBar()->addWidget(coordinates_);
-    statusBar()->addWidget(hint_, 1);
+    status_->setAccessibleName(QStringLiteral("ステータスバー"));
+    status_->addWidget(coordinates_);
+    status_->addWidget(hint_, 1);
+    tip_ = new QLabel(paintBox_);
+    tip_->setAccessibleName(QStringLiteral("式の表示"));
+    tip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tip_->hide();
 }
 
 void TGraphAreaForm::registerParticipants() {
     auto& p = controller_.participants();
     p.drawOverlays = [this](ScaleT& plane, QPainter& painter) { overlays_.draw(plane, painter); };
+    p.drawStickers = [this](ScaleT&, QPainter& painter) { stickers_->draw(painter); };
     p.pointDragFlags = [](int slot) {
         return PointDragFlags{Dragable(drag::Hover | drag::XY, slot), Dragable(drag::Radius, slot)};
     };
@@ -192,7 +165,32 @@ void TGraphAreaForm::modeChanged(MouseMode mode) {
         if (QAction* a = action(QString::fromUtf16(text))) a->setChecked(mode == buttonMode);
     if (QAction* plot = action(QStringLiteral("点を打つ")))
         plot->setEnabled(mode != MouseMode::BuildFigure && mode != MouseMode::PickVertices);
+    if (mode == MouseMode::Pen) palette_->showToolPage();
+    tip_->hide();
     showHint(QString());
+}
+
+void TGraphAreaForm::mouseMovedTo(QPoint pos) {
+    showCoordinates(pos);
+    frame_->mouseAt(pos.y());
+    showFormulaTip(pos);
+}
+
+void TGraphAreaForm::showFormulaTip(QPoint pos) {
+    const QAction* tips = action(QStringLiteral("式の表示"));
+    const bool idle =
+        controller_.mouseMode() == MouseMode::Normal && QGuiApplication::mouseButtons() == Qt::NoButton;
+    const TipObject object =
+        tips && tips->isChecked() && idle ? FindTipObject(controller_.plane(), pos) : TipObject{};
+    if (object.kind == TipObject::Kind::None) {
+        tip_->hide();
+        return;
+    }
+    tip_->setPixmap(QPixmap::fromImage(TipPicture(object)));
+    tip_->adjustSize();
+    tip_->move(pos.x() + kTipOffset, pos.y());
+    tip_->show();
+    tip_->raise();
 }
 
 void TGraphAreaForm::showCoordinates(QPoint pos) {
@@ -206,6 +204,7 @@ void TGraphAreaForm::showCoordinates(QPoint pos) {
 
 void TGraphAreaForm::showHint(const QString& hint) {
     if (!hint_) return;
+    hintShowsArea_ = hint.isEmpty();
     if (!hint.isEmpty()) {
         hint_->setText(QString(hint).replace(u'\r', u' '));
         return;
@@ -244,6 +243,8 @@ void TGraphAreaForm::openContextMenu(QPoint pos) {
         menu.addAction(QStringLiteral("領域変更のUndo"), this, [this] { controller_.undoArea(); });
     if (controller_.canRedoArea())
         menu.addAction(QStringLiteral("領域変更のRedo"), this, [this] { controller_.redoArea(); });
+    menu.addSeparator();
+    stickers_->addMenuEntries(menu);
     menu.exec(paintBox_->mapToGlobal(pos));
 }
 
@@ -265,6 +266,26 @@ bool TGraphAreaForm::setBackgroundFile(const QString& fileName) {
         return false;
     }
     return true;
+}
+
+void TGraphAreaForm::setBackgroundFromClipboard() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QImage image = data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+    if (image.isNull()) return clearBackground();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    setBackgroundBytes(bytes, QString());
+}
+
+void TGraphAreaForm::setBackgroundMode(int mode) {
+    controller_.commit(Change::Presentation, [mode](ChangeTracking& marks) {
+        TheDocument().options.BGMode = mode;
+        TheDocument().BGStretchOn = true;
+        marks.PresentationChangedNow();
+        return true;
+    });
 }
 
 void TGraphAreaForm::clearBackground() {

@@ -17,18 +17,25 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
 
 class QAction;
 class QLabel;
+class QStatusBar;
 class QToolBar;
 
 namespace veltar {
 
+class ComputationMonitor;
 class DocumentController;
+class GraphFrame;
 class GraphPaintBox;
+class StickerLayer;
+class ToolPalette;
 class VertexPicker;
+struct TickStep;
 
 class TGraphAreaForm : public QMainWindow {
     Q_OBJECT
@@ -49,8 +56,15 @@ public:
     const WheelZoom& wheelZoom() const { return wheel_; }
     // The figure dialog receives the vertices picked in modes 4 and 5 (not owned).
     void setVertexPicker(VertexPicker* picker);
-    // The tool bar's action with this text (tests and the keyboard).
+    // The palette's action with this text (tests and the keyboard).
     QAction* action(const QString& text) const;
+    ToolPalette& palette() const { return *palette_; }
+    GraphFrame& frame() const { return *frame_; }
+    // The status bar's two panels: the coordinates and the hints.
+    QLabel* coordinatesPanel() const { return coordinates_; }
+    QLabel* hintPanel() const { return hint_; }
+    // The formula tip over the paint box (hidden when no object is under the cursor).
+    QLabel* formulaTip() const { return tip_; }
 
     // The paint box changed size: the drawing area takes it, within
     // 380..2500 x 380..1800 pixels (the option AreaFixed decides whether the
@@ -73,6 +87,18 @@ public:
     bool setBackgroundFile(const QString& fileName);
     // Removes the background picture.
     void clearBackground();
+    // The clipboard's picture becomes the background; anything else removes it.
+    void setBackgroundFromClipboard();
+    // The background display mode: 1 fit width, 2 fit height, 3 stretched.
+    void setBackgroundMode(int mode);
+    // Answers the keyboard polls of long computations and shows that one runs.
+    ComputationMonitor& monitor() const { return *monitor_; }
+    // The note stickers lying on the graph.
+    StickerLayer& stickers() const { return *stickers_; }
+    // What opens the note window (the sticker menu, a double click on a sticker).
+    void setNoteOpener(std::function<void()> open);
+    // The palette hides itself while the mouse is over the drawing ("自動的に隠す").
+    void setPaletteAutoHide(bool on);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -82,10 +108,19 @@ private:
     QSize availableAreaSize() const;
     void fitWindowToArea(QSize area);
     void buildTools();
-    void buildToolBar();
-    // "定積分": opens the definite-integral window, or closes it; down while it is open.
-    void addIntegralButton(QToolBar* bar);
+    void buildPalette();
+    void buildAreaBar();
+    void buildScaleBar();
+    void buildBackgroundBar();
+    void buildToolsBar();
+    void buildPaletteMenu();
+    QAction* addAction(QToolBar* bar, const QString& text, const QString& hint = QString());
+    QAction* addModeAction(QToolBar* bar, const QString& text, MouseMode mode);
+    void addTickButton(QToolBar* bar, const QString& text, bool narrower);
+    void stepTicks(TickStep step);
     void buildStatusBar();
+    void mouseMovedTo(QPoint pos);
+    void showFormulaTip(QPoint pos);
     void registerParticipants();
     void modeChanged(MouseMode mode);
     GraphTool* toolFor(MouseMode mode) const;
@@ -96,6 +131,12 @@ private:
 
     DocumentController& controller_;
     GraphPaintBox* paintBox_;
+    ToolPalette* palette_;
+    QStatusBar* status_;
+    GraphFrame* frame_;
+    QLabel* tip_ = nullptr;
+    std::unique_ptr<StickerLayer> stickers_;
+    std::unique_ptr<ComputationMonitor> monitor_;
     ToolContext toolContext_;
     std::unique_ptr<GraphTool> normalTool_, zoomTool_, penTool_, plotTool_;
     VertexPicker* picker_ = nullptr;
@@ -103,12 +144,12 @@ private:
     WheelZoom wheel_;
     QTimer wheelTimer_;
     QElapsedTimer clock_;
-    QToolBar* toolBar_ = nullptr;
     QLabel* coordinates_ = nullptr;
     QLabel* hint_ = nullptr;
     std::map<QString, QAction*> actions_;
     QPoint mouse_;
     int heldKey_ = 0;
+    bool hintShowsArea_ = true; // the second status panel shows the area text
 };
 
 } // namespace veltar

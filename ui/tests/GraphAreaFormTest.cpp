@@ -37,7 +37,7 @@ TEST_F(GraphAreaForm, PaintBoxShowsLayerZeroPixelForPixel) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     controller.redrawNow();
     const QImage& layer = GraphScale().GraphLayers[0];
-    ASSERT_EQ(form.centralWidget(), form.paintBox());
+    ASSERT_EQ(form.paintBox()->parentWidget(), form.centralWidget());
     ASSERT_EQ(form.paintBox()->size(), layer.size());
     ASSERT_GT(DarkInColumn(layer, layer.width() / 2, 0, layer.height() - 1), 0); // the vertex column
     EXPECT_EQ(form.paintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32), layer);

@@ -4,17 +4,28 @@
 #include "document/Document.h"
 #include "document/DocumentHooks.h"
 #include "document/UndoRing.h"
+#include "engine/compiler/Tokens.h"
+#include "engine/evaluation/EscapeCheck.h"
+#include "plot/graphs/Locus.h"
 #include "plot/overlays/FreePen.h"
 #include "plot/pipeline/ScaleT.h"
 #include "plot/tests/PlotFixture.h"
 #include "ui/PictureFiles.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/graph/ComputationMonitor.h"
+#include "ui/graph/FormulaTip.h"
 #include "ui/graph/GraphAreaForm.h"
+#include "ui/graph/GraphFrame.h"
+#include "ui/graph/StickerLayer.h"
+#include "ui/graph/ToolPalette.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,11 +267,242 @@ TEST_F(GraphTools, ToolButtonsAndPanelsAreNamed) {
         ASSERT_NE(form->action(QString::fromUtf16(text)), nullptr);
     EXPECT_EQ(box()->accessibleName(), QStringLiteral("グラフ"));
     QTest::mouseMove(box(), View(1, 2));
-    const auto labels = form->statusBar()->findChildren<QLabel*>();
-    const auto coordinates =
-        std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return l->accessibleName() == "座標"; });
-    ASSERT_NE(coordinates, labels.end());
-    EXPECT_TRUE((*coordinates)->text().startsWith(QStringLiteral(" (1")));
+    EXPECT_EQ(form->coordinatesPanel()->accessibleName(), QStringLiteral("座標"));
+    EXPECT_EQ(form->hintPanel()->accessibleName(), QStringLiteral("ヒント"));
+    EXPECT_TRUE(form->coordinatesPanel()->text().startsWith(QStringLiteral(" (1")));
+}
+
+TEST_F(GraphTools, ACurvePointFollowsItsCurveByItsParameterAsOneUndoStep) {
+    const int t = ParamSlotOfLetter(u"t");
+    Doc().Prm(t).Value = 1;
+    TPointFunction& p = Doc().Pnt[kA];
+    p.kind = kParametricCurve;
+    p.prmChar = u't';
+    p.prmD = 0.1L;
+    for (auto [f, text] : {std::pair{&p.pV, u"(t, t^2/4)"}, {&p.prmLowStr, u"-3"}, {&p.PrmHighStr, u"3"}}) {
+        f->TextType = text;
+        ASSERT_TRUE(CompileText(*f, kA, true).ok);
+    }
+    DrawAll();
+    ASSERT_NEAR(double(Value(kA).pxv), 1, 1e-12);
+    const int recorded = UndoRing().lastpt();
+    Drag(View(1, 0.25), View(2, 1));
+    EXPECT_NEAR(double(Doc().Prm(t).Value), 2, 0.02);
+    EXPECT_NEAR(double(Value(kA).pxv), double(Doc().Prm(t).Value), 1e-12);
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
+    EXPECT_EQ(p.pV.TextType, u"(t, t^2/4)") << "the definition stays";
+    const Extended afterFirst = Doc().Prm(t).Value;
+    Drag(View(2, 1), View(-1, 0.25));
+    EXPECT_NEAR(double(Doc().Prm(t).Value), -1, 0.02);
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 2);
+    controller().undo();
+    EXPECT_EQ(Doc().Prm(t).Value, afterFirst) << "one undo takes back the whole second drag";
+}
+
+TEST_F(GraphTools, AnIntervalEndIsDraggedWhileTheIntegralToolIsDown) {
+    Graph(1, u"1");
+    DrawAll();
+    const int recorded = UndoRing().lastpt();
+    Drag(View(-1, 2), View(-2, 2));
+    EXPECT_EQ(Doc().Interval.Sfunc.TextType, u"-1") << "the tool is up";
+    form->action(QStringLiteral("定積分"))->trigger();
+    Drag(View(-1, 2), View(-2, 2));
+    EXPECT_NEAR(double(Doc().Interval.Svalue.Value), -2, 1 / UnitPixels());
+    EXPECT_EQ(Doc().Interval.Efunc.TextType, u"1");
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
+    // The shading now starts at the new end: left of it the column is white.
+    const QImage& picture = controller().plane().GraphLayers[0];
+    const QPoint inside = View(-1.5, 0.5), outside = View(-2.5, 0.5);
+    EXPECT_NE(picture.pixelColor(inside), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(outside), QColor(Qt::white));
+}
+
+TEST_F(GraphTools, AHandleDraggedTowardTheCentreZoomsOut) {
+    controller().setMouseMode(MouseMode::Zoom);
+    ScaleT& plane = controller().plane();
+    const int w = plane.x.VHigh, h = plane.y.VHigh;
+    const double pixel = 20 * 10.0 / w; // the new range is twice as wide: 20 units over w pixels
+    Drag(QPoint(w - 5, h / 2), QPoint(w * 3 / 4, h / 2));
+    EXPECT_NEAR(double(plane.x.Low), -10, 2 * pixel);
+    EXPECT_NEAR(double(plane.x.High), 10, 2 * pixel);
+    EXPECT_NEAR(double(plane.y.Low), -5, 1e-9) << "the x handle leaves y";
+    EXPECT_TRUE(controller().canUndoArea());
+}
+
+TEST_F(GraphTools, HoveringAGraphShowsItsFormulaTip) {
+    Graph(1, u"x^2/4");
+    DrawAll();
+    QTest::mouseMove(box(), View(1, 0.25));
+    EXPECT_FALSE(form->formulaTip()->isVisible()) << "the tips are off";
+    form->action(QStringLiteral("式の表示"))->setChecked(true);
+    const QPoint on = View(1, 0.25) + QPoint(0, 3);
+    QTest::mouseMove(box(), on);
+    ASSERT_TRUE(form->formulaTip()->isVisible());
+    EXPECT_EQ(form->formulaTip()->pos(), on + QPoint(kTipOffset, 0));
+    EXPECT_EQ(TipName(FindTipObject(controller().plane(), on)), QStringLiteral("y1="));
+    QTest::mouseMove(box(), View(-3, -4));
+    EXPECT_FALSE(form->formulaTip()->isVisible());
+}
+
+TEST_F(GraphTools, TickButtonsNarrowBothAxesOrOneFromTheirMenu) {
+    ScaleT& plane = controller().plane();
+    const Extended x0 = plane.x.NUmberR, y0 = plane.y.NUmberR;
+    form->action(QStringLiteral("目盛を細かく"))->trigger();
+    EXPECT_GT(plane.x.NUmberR, x0);
+    EXPECT_GT(plane.y.NUmberR, y0);
+    const Extended x1 = plane.x.NUmberR, y1 = plane.y.NUmberR;
+    QMenu* menu = form->action(QStringLiteral("目盛を粗く"))->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(1)->trigger(); // "y-目盛幅"
+    EXPECT_EQ(plane.x.NUmberR, x1);
+    EXPECT_LT(plane.y.NUmberR, y1);
+}
+
+TEST_F(GraphTools, TheAutoHiddenPaletteShowsNearTheTopEdgeWithoutResizingTheArea) {
+    form->setPaletteAutoHide(true);
+    QApplication::processEvents();
+    const QSize area(controller().plane().x.VHigh, controller().plane().y.VHigh);
+    EXPECT_EQ(box()->height(), form->frame().height());
+    QTest::mouseMove(box(), QPoint(100, 200));
+    EXPECT_FALSE(form->palette().isVisible());
+    EXPECT_FALSE(form->coordinatesPanel()->isVisible());
+    QTest::mouseMove(box(), QPoint(100, 4));
+    EXPECT_TRUE(form->palette().isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(QSize(controller().plane().x.VHigh, controller().plane().y.VHigh), area);
+    form->setPaletteAutoHide(false);
+    EXPECT_EQ(box()->y(), form->palette().height());
+}
+
+TEST_F(GraphTools, ThePaletteSharesPagesWhenTheWindowIsWide) {
+    form->resize(form->palette().sharedWidth() + 40, form->height());
+    QApplication::processEvents();
+    ASSERT_TRUE(form->palette().sharesPages());
+    EXPECT_EQ(form->palette().count(), 2);
+    EXPECT_EQ(form->palette().tabText(0), QStringLiteral("  領域 / 目盛  "));
+    form->palette().arrange(false);
+    EXPECT_EQ(form->palette().count(), 4);
+    EXPECT_EQ(form->palette().tabText(3), QStringLiteral("ﾂｰﾙ"));
+    controller().setMouseMode(MouseMode::Pen);
+    EXPECT_EQ(form->palette().currentIndex(), 3) << "the pen brings the tool page to the front";
+}
+
+TEST_F(GraphTools, StickersLieOnTheGraphMoveWithTheMouseAndAppearInTheExportedPicture) {
+    Document& d = TheDocument();
+    controller().commit(Change::Note, [&d](ChangeTracking&) {
+        d.NoteText = {u"first", u"~~~~~~~~", u"second", u"#main", u"Draw"};
+        d.StickerPlaces[1] = {30, 40, false};
+        d.StickerPlaces[2] = {24, 4, true};
+        return true;
+    });
+    controller().redrawNow(true);
+    StickerLayer& stickers = form->stickers();
+    ASSERT_EQ(stickers.count(), 2);
+    QLabel* first = stickers.sticker(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pos(), QPoint(30, 40));
+    EXPECT_EQ(stickers.sticker(2), nullptr) << "docked in the data panel";
+    const QImage picture = ExportedPng();
+    const QPoint inside = first->geometry().center() + QPoint(0, first->height() / 2 - 4);
+    EXPECT_EQ(picture.pixelColor(inside), QColor(Qt::white)) << "style 3 fills white";
+    const QPoint frame(first->x() + 1, first->geometry().center().y());
+    EXPECT_EQ(picture.pixelColor(frame), QColor(0, 0x80, 0)) << "the frame of background number 0";
+
+    QTest::mousePress(first, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(first, QPoint(55, 25));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(55, 25));
+    EXPECT_EQ(first->pos(), QPoint(80, 60));
+    EXPECT_EQ(d.StickerPlaces[1].left, 80);
+    EXPECT_EQ(d.StickerPlaces[1].top, 60);
+    QTest::mousePress(first, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(first, QPoint(-200, 5));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(-200, 5));
+    EXPECT_TRUE(d.StickerPlaces[1].docked) << "its centre left the area: docked";
+    EXPECT_EQ(stickers.sticker(1), nullptr);
+
+    const int recorded = UndoRing().lastpt();
+    stickers.deleteAll();
+    EXPECT_EQ(stickers.count(), 0);
+    EXPECT_EQ(d.NoteText, (TextLines{u"#main", u"Draw"})) << "the scripts stay";
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
+}
+
+TEST_F(GraphTools, ALastingComputationShowsTheEscapeCaptionUntilTheDrawingEnds) {
+    ComputationMonitor& monitor = form->monitor();
+    qint64 now = 0;
+    monitor.setClock([&now] { return now; });
+    monitor.setKeyboard([](int) { return false; });
+    const QString caption = form->windowTitle();
+    monitor.poll(27);
+    now = 1000;
+    monitor.poll(27);
+    EXPECT_FALSE(monitor.showing()) << "polls a second apart are two short computations";
+    for (now = 1200; now <= 1800; now += 200) monitor.poll(27);
+    ASSERT_TRUE(monitor.showing());
+    EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" : ESCキーで中断"));
+    EXPECT_TRUE(form->hintPanel()->text().startsWith(QStringLiteral("計算中 0.8 秒")));
+    controller().redrawNow(true);
+    EXPECT_FALSE(monitor.showing());
+    EXPECT_EQ(form->windowTitle(), caption);
+}
+
+TEST_F(GraphTools, EscHeldDuringADrawingStopsTheImplicitScan) {
+    TEquationFunction& c = Doc().Cfn[1];
+    c.equation.TextType = u"sin(x y)=cos(x+y)";
+    ASSERT_TRUE(CompileEquation(c, true).ok);
+    bool esc = false;
+    form->monitor().setKeyboard([&esc](int key) { return key == 27 && esc; });
+    DrawAll();
+    EXPECT_FALSE(EvaluationStopped());
+    esc = true;
+    DrawAll();
+    EXPECT_TRUE(EvaluationStopped()) << "the scan asked the keyboard and stopped";
+    esc = false;
+    DrawAll();
+    EXPECT_FALSE(EvaluationStopped()) << "the next drawing runs again";
+}
+
+TEST_F(GraphTools, TheClipboardPictureBecomesTheBackgroundAndItsModeIsOneUndoStep) {
+    QImage photo(80, 40, QImage::Format_RGB32);
+    photo.fill(QColor(0, 0, 200));
+    QGuiApplication::clipboard()->setImage(photo);
+    const int recorded = UndoRing().lastpt();
+    form->action(QStringLiteral("クリップボードから"))->trigger();
+    controller().redrawNow(true);
+    ASSERT_TRUE(TheDocument().HasBGImage);
+    EXPECT_EQ(TheDocument().BGMediaSubtype, QStringLiteral("jpeg")) << "a bitmap is stored as JPEG";
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
+    // Fitted to the height, the 2:1 picture covers the whole height of the square area.
+    form->action(QStringLiteral("高さを揃える"))->trigger();
+    controller().redrawNow(true);
+    EXPECT_EQ(TheDocument().options.BGMode, 2);
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 2);
+    EXPECT_TRUE(form->action(QStringLiteral("高さを揃える"))->isChecked());
+    for (double y : {-4.5, 0.0, 4.5}) EXPECT_GT(ExportedPng().pixelColor(View(0, y)).blue(), 150) << y;
+    QGuiApplication::clipboard()->setText(QStringLiteral("no picture"));
+    form->action(QStringLiteral("クリップボードから"))->trigger();
+    EXPECT_FALSE(TheDocument().HasBGImage) << "anything else removes the background";
+}
+
+TEST_F(GraphTools, RelationsScannedCoarselyDuringAGestureAreScannedInFullAfterIt) {
+    TEquationFunction& c = Doc().Cfn[1];
+    c.equation.TextType = u"sin(x y)=cos(x+y)";
+    ASSERT_TRUE(CompileEquation(c, true).ok);
+    DrawAll();
+    ASSERT_TRUE(controller().plane().changes.CfnDrawn[1]);
+    const QImage full = controller().plane().GraphLayers[0];
+    controller().beginGesture();
+    controller().apply(Change::Definitions, [](ChangeTracking& marks) {
+        marks.DefinitionChanged(tk::C1);
+        return true;
+    });
+    controller().redrawNow();
+    EXPECT_FALSE(controller().plane().changes.CfnDrawn[1]) << "drawn coarsely while the gesture lasts";
+    controller().endGesture();
+    EXPECT_TRUE(controller().redrawPending());
+    controller().redrawNow();
+    EXPECT_TRUE(controller().plane().changes.CfnDrawn[1]);
+    EXPECT_EQ(controller().plane().GraphLayers[0], full) << "the same picture as before the gesture";
 }
 
 } // namespace

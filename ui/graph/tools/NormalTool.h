@@ -1,7 +1,8 @@
 #pragma once
 // Mouse mode 0: hovering shows what can be dragged; a left drag moves a
-// point (snapped), a circle's radius or a line's offset, or a whole
-// connected figure, as one undo step; the right or middle button, or Shift
+// point (snapped; a curve point along its curve by its parameter), a
+// circle's radius or a line's offset, a whole connected figure, or an end of
+// the integral interval (set at release), as one undo step; the right or middle button, or Shift
 // with the left, pans; a right click that does not move opens the context
 // menu.  At release the script blocks marked for mouse-up run.
 
@@ -14,12 +15,13 @@ namespace veltar {
 
 // What a left press in mode 0 would drag.
 struct DragTarget {
-    enum class Kind { None, Point, Radius, Figure } kind = Kind::None;
-    int slot = 0; // point slot or figure number
+    enum class Kind { None, IntervalEnd, Point, Radius, Figure } kind = Kind::None;
+    int slot = 0; // point slot, figure number, or 1 (start) / 2 (end) of the interval
 };
 
-// The hover priority: a draggable point, a circle or line whose radius may
-// be dragged, a draggable connected figure.
+// The hover priority: an end of the integral interval, a draggable point
+// (a curve point along its curve), a circle or line whose radius may be
+// dragged, a draggable connected figure.
 DragTarget FindDragTarget(DocumentController& controller, QPoint pos);
 
 class NormalTool : public GraphTool {
@@ -35,13 +37,14 @@ public:
 
 private:
     void drag(const ToolEvent& e);
+    void dragPoint(const ToolEvent& e);
     void endDrag();
 
     ContextMenu contextMenu_;
     PanDrag pan_;
     DragTarget target_;
     bool dragging_ = false;
-    QPoint last_;
+    QPoint pressed_, last_;
 };
 
 } // namespace veltar

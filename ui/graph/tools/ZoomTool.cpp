@@ -3,27 +3,60 @@
 #include "plot/pipeline/ScaleT.h"
 #include "ui/controller/DocumentController.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace veltar {
 
-double ZoomBoxFactor(double distance, int width) {
-    return std::min(std::max(std::exp(5 * (distance - 30) / std::max(1, width)), 1.0), 10.0);
+namespace {
+
+const QString kBoxHint = QStringLiteral("拡大：drag\r移動：Shift+drag\r縮小：端からdrag");
+const QString kHandleHint = QStringLiteral("縮小：drag\r移動：Shift+drag\r拡大：内部でdrag");
+const QString kMoveHint = QStringLiteral("移動：drag");
+
+Qt::CursorShape CursorOf(ZoomType type, QPoint pos, QSize area) {
+    switch (type) {
+    case ZoomType::Both:
+        return (pos.x() < area.width() / 2) == (pos.y() < area.height() / 2) ? Qt::SizeFDiagCursor
+                                                                             : Qt::SizeBDiagCursor;
+    case ZoomType::XOnly:
+        return Qt::SizeHorCursor;
+    case ZoomType::YOnly:
+        return Qt::SizeVerCursor;
+    case ZoomType::Move:
+        return Qt::SizeAllCursor;
+    case ZoomType::Box:
+        break;
+    }
+    return Qt::CrossCursor;
 }
+
+const QString& HintOf(ZoomType type) {
+    return type == ZoomType::Box ? kBoxHint : type == ZoomType::Move ? kMoveHint : kHandleHint;
+}
+
+} // namespace
 
 ZoomTool::ZoomTool(ToolContext& context) : GraphTool(context) {}
 
+QSize ZoomTool::area() const {
+    const ScaleT& plane = context_.controller.plane();
+    return {plane.x.VHigh, plane.y.VHigh};
+}
+
 void ZoomTool::press(const ToolEvent& e) {
-    if (e.button == Qt::RightButton || e.button == Qt::MiddleButton ||
-        (e.button == Qt::LeftButton && e.shift())) {
+    const bool left = e.button == Qt::LeftButton;
+    if (!left && e.button != Qt::RightButton && e.button != Qt::MiddleButton) return;
+    const ZoomType type = left ? ZoomTypeAt(e.pos, area(), e.shift()) : ZoomType::Move;
+    if (type == ZoomType::Move) {
         pan_.start(e.pos);
         return;
     }
-    if (e.button != Qt::LeftButton) return;
     zooming_ = true;
-    start_ = last_ = e.pos;
-    dirX_ = dirY_ = 0;
+    gesture_.start(type, e.pos, area());
+}
+
+void ZoomTool::hover(const ToolEvent& e) {
+    const ZoomType type = ZoomTypeAt(e.pos, area(), e.shift());
+    context_.setCursor(CursorOf(type, e.pos, area()));
+    context_.showHint(HintOf(type));
 }
 
 void ZoomTool::move(const ToolEvent& e) {
@@ -32,72 +65,69 @@ void ZoomTool::move(const ToolEvent& e) {
         context_.repaint();
         return;
     }
-    if (!zooming_) {
-        context_.showHint(QStringLiteral("拡大：drag\r移動：Shift+drag\r縮小：端からdrag"));
-        return;
-    }
-    last_ = e.pos;
-    ctrl_ = e.ctrl();
-    const QPoint d = last_ - start_;
-    if (dirX_ == 0 && std::abs(d.x()) > 15) dirX_ = d.x() > 0 ? 1 : -1;
-    if (dirY_ == 0 && std::abs(d.y()) > 15) dirY_ = d.y() > 0 ? 1 : -1;
+    if (!zooming_) return hover(e);
+    gesture_.moveTo(e.pos, e.shift(), e.ctrl());
     double kx = 1, ky = 1;
-    factors(kx, ky);
+    gesture_.factors(kx, ky);
     context_.showHint(QStringLiteral("x: ×%1 , y: ×%2").arg(kx, 0, 'f', 2).arg(ky, 0, 'f', 2));
     context_.repaint();
 }
 
-void ZoomTool::factors(double& kx, double& ky) const {
-    const int width = context_.controller.plane().x.VHigh;
-    const double dx = std::abs(last_.x() - start_.x()), dy = std::abs(last_.y() - start_.y());
-    kx = ZoomBoxFactor(dx, width);
-    ky = ZoomBoxFactor(dy, width);
-    const int sideX = last_.x() >= start_.x() ? 1 : -1, sideY = last_.y() >= start_.y() ? 1 : -1;
-    if (sideX != (dirX_ == 0 ? 1 : dirX_)) kx = 1 / kx;
-    if (sideY != (dirY_ == 0 ? 1 : dirY_)) ky = 1 / ky;
-    if (dy < dx / 10 + 30)
-        ky = 1;
-    else if (dx < dy / 10 + 30)
-        kx = 1;
-    else if (!ctrl_)
-        kx = ky = std::max(kx, ky);
-}
-
-QRectF ZoomTool::frame() const {
-    const ScaleT& plane = context_.controller.plane();
-    double kx = 1, ky = 1;
-    factors(kx, ky);
-    const double px = start_.x(), py = start_.y();
-    return QRectF(px - px / kx, py - py / ky, plane.x.VHigh / kx, plane.y.VHigh / ky);
-}
-
-void ZoomTool::release(const ToolEvent&) {
+void ZoomTool::release(const ToolEvent& e) {
     if (pan_.active()) {
+        pan_.move(e.pos);
         pan_.finish(context_.controller);
         context_.repaint();
         return;
     }
     if (!zooming_) return;
     zooming_ = false;
-    double kx = 1, ky = 1;
-    factors(kx, ky);
     context_.showHint(QString());
     context_.repaint();
-    if (kx == 1 && ky == 1) return;
-    const ScaleT& plane = context_.controller.plane();
-    const QRectF f = frame();
-    context_.controller.setArea(plane.x.VtoWE(f.left()), plane.y.VtoWE(f.bottom()), plane.x.VtoWE(f.right()),
-                                plane.y.VtoWE(f.top()));
+    if (!gesture_.changesArea()) return;
+    const ZoomArea a = gesture_.area(context_.controller.plane());
+    context_.controller.setArea(a.xLow, a.yLow, a.xHigh, a.yHigh);
+}
+
+void ZoomTool::paintGuides(QPainter& painter) const {
+    const QSize size = area();
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(
+        QPen(QColor(0x20, 0x20, 0x20), kGuideFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(0, 0), size));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x60, 0x60, 0x60));
+    for (const QPoint& h : HandlePositions(size)) painter.drawRect(QRect(h - QPoint(4, 4), QSize(9, 9)));
+    painter.restore();
+}
+
+void ZoomTool::paintPreview(QPainter& painter) const {
+    const QImage& picture = context_.controller.plane().GraphLayers[0];
+    const QRectF whole(QPointF(0, 0), QSizeF(picture.size()));
+    const QRectF f = gesture_.frame();
+    painter.save();
+    if (gesture_.type() == ZoomType::Box) {
+        // The part inside the frame, as it will fill the area.
+        painter.drawImage(whole, picture, f);
+    } else {
+        // The whole picture, as it will lie in the frame.
+        painter.fillRect(whole, Qt::white);
+        painter.drawImage(f, picture, whole);
+    }
+    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(whole.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 void ZoomTool::paintOverlay(QPainter& painter) {
     pan_.paintOverlay(context_.controller, painter);
-    if (!zooming_) return;
-    const QImage& picture = context_.controller.plane().GraphLayers[0];
-    const QRectF f = frame();
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size())), picture, f);
-    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    painter.drawRect(QRectF(QPointF(0, 0), QSizeF(picture.size())).adjusted(0, 0, -1, -1));
+    if (zooming_)
+        paintPreview(painter);
+    else if (!pan_.moved())
+        paintGuides(painter);
 }
 
 void ZoomTool::leave() {

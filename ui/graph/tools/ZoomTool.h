@@ -1,16 +1,16 @@
 #pragma once
-// Mouse mode 1: a left drag from a point enlarges the area around it (the
-// frame shows the part that will fill the area, the factors in the status
-// bar); Shift with the left, the right or the middle button moves the area.
+// Mouse mode 1: guides show the frame and its eight handles; a left drag
+// from inside enlarges the area around the press point (the zoom box), a
+// drag from a handle shrinks it (x only, y only, or both), a drag from the
+// centre, with Shift, the right or the middle button moves it.  While
+// dragging, a preview shows the picture as it will be and the status bar the
+// factors; the release sets the area as one area-history step.
 
 #include "ui/graph/tools/GraphTool.h"
 #include "ui/graph/tools/PanDrag.h"
+#include "ui/graph/tools/ZoomGesture.h"
 
 namespace veltar {
-
-// The zoom-box factor along one axis for a drag of `distance` pixels on a
-// drawing area `width` pixels wide: exp(5 (d - 30) / width) within 1..10.
-double ZoomBoxFactor(double distance, int width);
 
 class ZoomTool : public GraphTool {
 public:
@@ -23,16 +23,17 @@ public:
     void leave() override;
 
     // The frame for the current drag, view pixels.
-    QRectF frame() const;
+    QRectF frame() const { return gesture_.frame(); }
 
 private:
-    void factors(double& kx, double& ky) const;
+    QSize area() const;
+    void hover(const ToolEvent& e);
+    void paintGuides(QPainter& painter) const;
+    void paintPreview(QPainter& painter) const;
 
     PanDrag pan_;
+    ZoomGesture gesture_;
     bool zooming_ = false;
-    QPoint start_, last_;
-    int dirX_ = 0, dirY_ = 0; // fixed by the first movement beyond 15 pixels
-    bool ctrl_ = false;
 };
 
 } // namespace veltar
