@@ -50,6 +50,9 @@ protected:
         form = std::make_unique<TGraphAreaForm>(controller());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        // The application's modifier state is that of the last key event of
+        // any earlier test; the tick buttons read it.
+        QTest::keyRelease(form.get(), Qt::Key_Shift, Qt::NoModifier);
         controller().redrawNow(true);
         controller().setArea(-5, -5, 5, 5);
         controller().redrawNow(true);

@@ -42,12 +42,17 @@ protected:
     // Types `text` into the slice count and presses Enter; returns the message shown, if any.
     QString TypeSlices(const QString& text) {
         QString shown;
-        QTimer::singleShot(0, [&] {
+        // Answers the box when one opens; the timer goes with this call, so
+        // when no box opened it cannot fire into a later test.
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 shown = box->text();
                 box->accept();
             }
         });
+        answer.start(0);
         QLineEdit* edit = window_->sliceEdit();
         edit->setFocus();
         edit->selectAll();
