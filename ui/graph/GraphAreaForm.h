@@ -73,6 +73,13 @@ public:
     // Removes the background picture.
     void clearBackground();
 
+signals:
+    // "画面コピー" (the context menu, Ctrl+C): the picture is copied in the
+    // stored copy mode.
+    void copyRequested();
+    // Ctrl+P: the print dialog.
+    void printRequested();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -35,6 +35,8 @@ public:
     MovieRecorder& operator=(const MovieRecorder&) = delete;
 
     Kind kind() const { return kind_; }
+    // The animation's file, or the name the series was started with.
+    const QString& fileName() const { return fileName_; }
     // What the notice shows: the name without folder and extension + "xxxx"
     // + the extension, or the animation's file name.
     QString pattern() const;

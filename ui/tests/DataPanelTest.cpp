@@ -285,8 +285,7 @@ TEST_F(DataPanelTest, ScreenReadersFindNamedGroupsRowsAndControls) {
             << button->objectName().toStdString() << " " << button->text().toStdString();
     // Editors nobody implements yet are present and disabled.
     EXPECT_FALSE(panel->group(PanelGroup::Graphs)->createButton()->isEnabled());
-    for (const char16_t* caption : {u"印刷", u"画像の保存", u"オプション", u"ノートの編集"})
-        EXPECT_FALSE(Menu(caption)->isEnabled());
+    for (const char16_t* caption : {u"オプション", u"ノートの編集"}) EXPECT_FALSE(Menu(caption)->isEnabled());
 }
 
 } // namespace
