@@ -155,6 +155,14 @@ void OutputCommands::previewPrint(const PrintChoice& choice) {
     preview.exec();
 }
 
+bool OutputCommands::printerChosen() {
+    // Without a printer Qt offers only a PDF file, which needs a name first.
+    const auto ready = [this] {
+        return printer_->outputFormat() == QPrinter::NativeFormat || !printer_->outputFileName().isEmpty();
+    };
+    return ready() || (PrinterSetup(*printer_, dialogParent_) && ready());
+}
+
 void OutputCommands::print() {
     WindowState& stored = StoredWindowState();
     const PrintChoice initial{OutputModeOf(stored.PrintMode).value_or(OutputMode::HighQualityColour),
@@ -167,7 +175,8 @@ void OutputCommands::print() {
     stored.PrintMode = int(choice.mode);
     stored.PrintSize = choice.percent;
     wholeMultiple_ = choice.wholeMultiple;
-    if (accepted && !printOn(*printer_, choice)) ShowMsg(kPrintFailed, MsgKind::Error, MsgButtons::Ok);
+    if (accepted && printerChosen() && !printOn(*printer_, choice))
+        ShowMsg(kPrintFailed, MsgKind::Error, MsgButtons::Ok);
     controller_.setMouseMode(MouseMode::Normal);
 }
 

@@ -56,7 +56,8 @@ public:
 
     // "プリンタ設定": the platform's printer set-up on the program's printer.
     void printerSetup();
-    // "印刷": the dialog "画面印刷"; "O K" prints what it chose.
+    // "印刷": the dialog "画面印刷"; "O K" prints what it chose (after the
+    // printer set-up when no printer and no PDF file is chosen yet).
     void print();
     // Prints `choice` on `printer` (the preview's or the real one).  False
     // when the job could not begin.
@@ -79,6 +80,7 @@ private:
     QString askPictureName(const QString& caption, bool series);
     void showSaveFailed(const QString& fileName) const;
     void previewPrint(const PrintChoice& choice);
+    bool printerChosen();
 
     DocumentController& controller_;
     FileChooser& chooser_;
