@@ -45,6 +45,7 @@ const TVeltarfunction* StoredFunction(const CalculatorOwner& owner) {
         return &doc.TableFormula;
     case OwnerKind::TableCell:
     case OwnerKind::StepWidth:
+    case OwnerKind::InsertedText:
         return nullptr;
     }
     return nullptr;
@@ -98,13 +99,15 @@ QString PromptOf(const CalculatorOwner& owner) {
         return QStringLiteral("Cell(j,l)=");
     case OwnerKind::StepWidth:
         return QStringLiteral("Stepsize=");
+    case OwnerKind::InsertedText:
+        return QStringLiteral("式=");
     }
     return {};
 }
 
 bool OffersValueOut(const CalculatorOwner& owner) {
     return owner.kind == OwnerKind::Parameter || owner.kind == OwnerKind::StepWidth ||
-           owner.kind == OwnerKind::TableCell;
+           owner.kind == OwnerKind::TableCell || owner.kind == OwnerKind::InsertedText;
 }
 
 QString CurrentTextOf(const CalculatorOwner& owner) {

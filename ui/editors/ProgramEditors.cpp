@@ -3,7 +3,7 @@
 #include "engine/evaluation/DocumentSlots.h"
 #include "ui/calculator/CalcForm.h"
 #include "ui/dialogs/CfxProperty.h"
-#include "ui/table/NoteTable.h"
+#include "ui/note/NoteWindow.h"
 
 namespace veltar {
 
@@ -80,7 +80,7 @@ void ProgramEditors::editStepWidth(int slot) {
 }
 
 void ProgramEditors::openNote() {
-    OpenNoteTable(controller_);
+    OpenNoteWindow(controller_);
 }
 
 } // namespace veltar

@@ -1,7 +1,7 @@
 #pragma once
 // The editors the data panel opens, as the program has them: the function
 // dialog for graphs and relations, the calculator for user functions,
-// parameter values and step widths, the note window's table page.  The
+// parameter values and step widths, the note window.  The
 // point and figure dialogs are not among them yet: their entries stay
 // disabled.
 

@@ -1,9 +1,10 @@
 #pragma once
 // The main menu and the tool bar of the data panel: every entry with its
 // caption and shortcut.  File, history, afterimage, parameter, view, options
-// and settings entries are carried out here, the outputs (pictures, the
-// picture series, sound, printing, the copy menu) by OutputCommands; the
-// entries of windows not yet in the program are present and disabled.
+// and settings entries are carried out here, and the note window opened; the
+// outputs (pictures, the picture series, sound, printing, the copy menu) by
+// OutputCommands; the entries of windows not yet in the program are present
+// and disabled.
 
 #include <QKeySequence>
 #include <QObject>
