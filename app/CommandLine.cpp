@@ -98,12 +98,14 @@ std::string SetExportOutput(CommandLine& line, const std::string& value) {
     if (!line.exporting.output.empty()) return "--export may be given once";
     const auto picture = PictureFormatOf(value);
     const bool webp = IsWebpName(value);
-    if (!picture && !webp && !IsProjectName(value))
+    const bool wave = IsWaveName(value);
+    if (!picture && !webp && !wave && !IsProjectName(value))
         return "--export: '" + value +
-               "' does not end in .vlt, .png, .jpg, .jpeg, .bmp, .gif, .svg, .pdf, .emf, .wmf or .webp";
+               "' does not end in .vlt, .png, .jpg, .jpeg, .bmp, .gif, .svg, .pdf, .emf, .wmf, .webp or .wav";
     line.exporting.output = value;
     line.exporting.picture = picture;
     line.exporting.webp = webp;
+    line.exporting.wave = wave;
     return {};
 }
 
@@ -153,7 +155,8 @@ std::string RunError(const CommandLine& line, const std::vector<std::string>& ot
         return "--run cannot be combined with --eval, --set, --define or --option";
     if (others.empty()) return "--run needs the project file after BLOCK";
     if (others.size() > 1) return "unexpected argument '" + others[1] + "' in the run mode";
-    if (line.exporting.size && !line.exporting.output.empty() && !line.exporting.picture)
+    const ExportRequest& e = line.exporting;
+    if (e.size && !e.output.empty() && !e.picture && !e.webp && !e.wave)
         return "--size applies to pictures, not to a .vlt output";
     return {};
 }
@@ -164,6 +167,7 @@ std::string ExportError(const CommandLine& line, const std::vector<std::string>&
     if (others.empty()) return "--export needs the project file after OUTPUT";
     if (others.size() > 1) return "unexpected argument '" + others[1] + "' in the export mode";
     const ExportRequest& e = line.exporting;
+    if (e.wave) return "--export: a .wav output is the sound a script makes and needs --run";
     if (e.size && !e.picture && !e.webp) return "--size applies to pictures, not to a .vlt output";
     if (e.fps && !e.sweep) return "--fps needs --sweep";
     if (e.sweep && !e.picture && !e.webp) return "--sweep needs a picture, .gif or .webp output";
@@ -268,7 +272,10 @@ std::string UsageText() {
            "                         run the script block BLOCK (its name, the caption of its\n"
            "                         button) of PROJECT to its end without a window; waits take\n"
            "                         no real time; then write OUTPUT as --export does, also when\n"
-           "                         the run was abandoned (the state it stopped in)\n"
+           "                         the run was abandoned (the state it stopped in), except:\n"
+           "                         .gif .webp  a film of the run: one frame a drawing, each\n"
+           "                                shown until the next on the run's virtual clock\n"
+           "                         .wav   the sound the script made (Play, PlaySync, PlayAfter)\n"
            "  --size WxH             the drawing area the script runs on (default: stored size)\n"
            "Messages go to standard error.  Exit status: 0 the block ran to its end, 1 the run\n"
            "was abandoned, the block refused to run, the project could not be read or OUTPUT\n"

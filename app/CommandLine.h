@@ -58,9 +58,10 @@ inline const std::u16string kStdinExpression = u"-";
 // --export OUTPUT PROJECT [--size WxH] [--sweep NAME=FROM:TO:STEP [--fps N]];
 // names as given on the command line.
 struct ExportRequest {
-    std::string output;                   // ends in .vlt, a picture extension or .webp
-    std::optional<PictureFormat> picture; // nullopt: a project file, or a .webp film
+    std::string output;                   // ends in .vlt, a picture extension, .webp or .wav
+    std::optional<PictureFormat> picture; // nullopt: a project file, a .webp film or a .wav sound
     bool webp = false;                    // OUTPUT ends in .webp (films only)
+    bool wave = false;                    // OUTPUT ends in .wav (the run mode's sound only)
     std::string project;
     std::optional<AreaSize> size;      // pictures only; the project's stored size when absent
     std::optional<SweepRequest> sweep; // a film of the stepped parameter, its fps from --fps

@@ -39,6 +39,10 @@ bool IsWebpName(std::string_view name) {
     return EndsWithNoCase(name, ".webp");
 }
 
+bool IsWaveName(std::string_view name) {
+    return EndsWithNoCase(name, ".wav");
+}
+
 std::optional<PictureFormat> PictureFormatOf(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, PictureFormat>, 9> kExtensions{{
         {".png", PictureFormat::Png},

@@ -24,6 +24,8 @@ std::optional<PictureFormat> PictureFormatOf(std::string_view name);
 
 // True when `name` ends in ".webp" (in any letter case): an animated film.
 bool IsWebpName(std::string_view name);
+// True when `name` ends in ".wav" (in any letter case): a script's sound.
+bool IsWaveName(std::string_view name);
 
 // "WxH" in decimal digits with 1 <= W <= 2500 and 1 <= H <= 1800 (the largest
 // area a project may hold); nullopt for any other text.

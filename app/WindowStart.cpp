@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "plot/formula/FormulaLabelHook.h"
+#include "script/sound/SoundCommands.h"
 #include "script/sound/TSound.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/InitialFile.h"
@@ -11,6 +12,9 @@
 #include "ui/mainmenu/FileChooser.h"
 #include "ui/mainmenu/FileCommands.h"
 #include "ui/mainmenu/MainMenu.h"
+#include "ui/output/OutputCommands.h"
+#include "ui/output/PictureSeries.h"
+#include "ui/output/SoundPlayer.h"
 #include "ui/panel/DataPanel.h"
 #include "ui/panel/WindowCaption.h"
 #include "ui/panel/WindowPairer.h"
@@ -21,6 +25,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QStatusBar>
 
 #include <iostream>
 
@@ -32,6 +37,9 @@ bool DisplayAvailable() {
 }
 
 namespace {
+
+// How long a sound message stays in the graph window's status bar.
+constexpr int kSoundStatusMs = 5000;
 
 // Qt would abort with a message about platform plugins; say what is missing
 // and point to the modes that need no display.
@@ -74,6 +82,18 @@ int RunGraphWindow(int argc, char** argv) {
     WindowPairer pair(graphArea, panel, panel.width());
     WindowScriptHost scriptHost(controller, &graphArea);
     scriptHost.paintNow = [&graphArea] { graphArea.paintBox()->repaint(); };
+    const auto statusText = [&graphArea](const QString& text) {
+        graphArea.statusBar()->showMessage(text, kSoundStatusMs);
+    };
+    SoundPlayer soundPlayer(statusText);
+    TheSound().setOutput(&soundPlayer);
+    WindowSoundWarning soundWarning(statusText);
+    SoundCommands soundCommands(&soundWarning);
+    scriptHost.soundOutput = &soundCommands;
+    OutputCommands& outputs = menu.outputs();
+    outputs.setWindows(&graphArea, &panel);
+    QObject::connect(&graphArea, &TGraphAreaForm::copyRequested, &outputs, &OutputCommands::copyInStoredMode);
+    QObject::connect(&graphArea, &TGraphAreaForm::printRequested, &outputs, &OutputCommands::print);
     ScriptSession scripts(controller, scriptHost);
     scriptHost.setRuntime(&scripts.runtime());
     panel.scriptArea()->layout()->addWidget(new ScriptButtons(scripts, panel.scriptArea()));
@@ -84,7 +104,10 @@ int RunGraphWindow(int argc, char** argv) {
     panel.show();
     pair.placeInitially();
     QObject::connect(&menu.files(), &FileCommands::projectOpened, &pair, &WindowPairer::placeInitially);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    ThePictureSeries().Stop();
+    TheSound().setOutput(nullptr);
+    return status;
 }
 
 } // namespace veltar

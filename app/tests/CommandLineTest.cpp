@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"StrayArgument", {"--eval", "1", "drawing.vlt"}, "drawing.vlt"},
         UsageRow{"ExportUnknownExtension", {"--export", "out.tiff", "in.vlt"}, "'out.tiff'"},
         UsageRow{"WebpWithoutSweep", {"--export", "film.webp", "in.vlt"}, "--sweep"},
+        UsageRow{"WaveWithoutRun", {"--export", "sound.wav", "in.vlt"}, "--run"},
+        UsageRow{"RunSizeForProjectOutput",
+                 {"--run", "b", "in.vlt", "--export", "o.vlt", "--size", "9x9"},
+                 ".vlt"},
         UsageRow{"SweepWithoutExport", {"--sweep", "a=0:1:0.1"}, "--export"},
         UsageRow{"SweepIntoProject", {"--export", "o.vlt", "in.vlt", "--sweep", "a=0:1:0.1"}, "--sweep"},
         UsageRow{"SweepOfX", {"--export", "o.gif", "in.vlt", "--sweep", "x=0:1:0.1"}, "'x=0:1:0.1'"},
@@ -169,7 +173,7 @@ TEST(CommandLine, HelpDescribesTheHeadlessModes) {
     std::string text;
     for (const std::string& line : run.out) text += line + '\n';
     for (const char* word : {"--eval", "--set", "--define", "--option", "--export", "--size", ".svg", ".pdf",
-                             ".gif", ".emf", ".wmf", ".webp", "--sweep", "--fps"})
+                             ".gif", ".emf", ".wmf", ".webp", "--sweep", "--fps", "--run", ".wav"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
 }
 

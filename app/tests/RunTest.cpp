@@ -3,8 +3,10 @@
 // left in the exported project and picture.
 #include "app/tests/ProgramRun.h"
 #include "ui/tests/GraphProject.h"
+#include "ui/tests/OutsideReader.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -110,6 +112,63 @@ TEST_F(RunModeTest, StatusOfRefusedRunsAndBadCommandLines) {
     EXPECT_EQ(Run({"fine", fine, "extra"}).status, 2);
     EXPECT_EQ(Run({"fine", fine, "--export", Output("x.txt")}).status, 2);
     EXPECT_EQ(Run({"fine", fine}).status, 0);
+}
+
+// identify's answer for every frame of an animation, one field a frame.
+QStringList FramesOf(const std::string& path, const char* format) {
+    const auto run = testing::RunReader(
+        QStringLiteral("identify"),
+        {QStringLiteral("-format"), QString::fromLatin1(format), QString::fromStdString(path)});
+    return run.out.split(u' ', Qt::SkipEmptyParts);
+}
+
+TEST_F(RunModeTest, AFilmOfTheRunHasOneFramePerDrawingTimedByTheVirtualClock) {
+    const std::string project =
+        Project({"#// film", "#For a := 0 to 2 Step 1", "#Draw", "#Wait(500)", "#Next", "#Wait(250)"});
+    for (const char* name : {"film.gif", "film.webp"}) {
+        QElapsedTimer clock;
+        clock.start();
+        const ProgramRun run = Run({"film", project, "--export", Output(name), "--size", "160x120"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_LT(clock.elapsed(), 10000) << name;
+        if (!testing::HasProgram(QStringLiteral("identify"))) GTEST_SKIP() << "ImageMagick is not installed";
+        // Three drawings, 1/2 s apart; the last one lasts until the run ends 3/4 s later.
+        EXPECT_EQ(FramesOf(Output(name), "%T "),
+                  (QStringList{QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("75")}))
+            << name;
+        EXPECT_EQ(FramesOf(Output(name), "%wx%h ").first(), QStringLiteral("161x121")) << name;
+    }
+}
+
+TEST_F(RunModeTest, ARunWithoutDrawingsFilmsTheStateItLeft) {
+    const std::string project = Project({"#// still", "#a := 1"});
+    const ProgramRun run = Run({"still", project, "--export", Output("still.gif"), "--size", "160x120"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image(QString::fromStdString(Output("still.gif")));
+    EXPECT_EQ(image.size(), QSize(161, 121));
+}
+
+TEST_F(RunModeTest, TheSoundTheScriptMadeIsWrittenAsWave) {
+    const std::string project = Project(
+        {"#// tone", "#PlayAfter(x, 0, 0.5, 0.5 sin(880 pi x))", "#PlaySync(x, 0, 1, 0.25)", "#Wait(10)"});
+    const ProgramRun run = Run({"tone", project, "--export", Output("tone.wav")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (!testing::HasProgram(QStringLiteral("soxi"))) GTEST_SKIP() << "sox is not installed";
+    const auto info = [&](const char* option) {
+        return testing::RunReader(QStringLiteral("soxi"),
+                                  {QLatin1String(option), QString::fromStdString(Output("tone.wav"))})
+            .out.trimmed();
+    };
+    // PlaySync appends its second to the half second the PlayAfter left in the buffer.
+    EXPECT_EQ(info("-s"), QStringLiteral("33075"));
+    EXPECT_EQ(info("-c"), QStringLiteral("2"));
+    EXPECT_EQ(info("-r"), QStringLiteral("22050"));
+
+    const std::string silent = Project({"#// silent", "#a := 1"});
+    const ProgramRun none = Run({"silent", silent, "--export", Output("none.wav")});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("no sound"), std::string::npos) << none.err;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Output("none.wav"))));
 }
 
 TEST_F(RunModeTest, ExportReportsABrokenScript) {

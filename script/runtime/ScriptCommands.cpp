@@ -204,7 +204,10 @@ void ScriptRuntime::sound(Frame& frame, const Tlineset& line, Step& step) {
         output->stop();
         return;
     case lt::SetSampleRate:
-        output->setSampleRate(value(frame, line, 0));
+        if (line.gfunc.empty() || line.gfunc.front().empty())
+            output->setSampleRate(std::nullopt);
+        else
+            output->setSampleRate(value(frame, line, 0));
         return;
     default:
         break;

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace veltar {
@@ -54,8 +55,8 @@ public:
     virtual void playRepeat() = 0;
     virtual void playBuffer() = 0; // plays what PlayAfter collected
     virtual void stop() = 0;
-    // A rate in samples per second; undefined (no argument) means the default.
-    virtual void setSampleRate(Tvalue rate) = 0;
+    // A rate in samples per second; nullopt (no argument) means the default.
+    virtual void setSampleRate(std::optional<Tvalue> rate) = 0;
     // PlayAfter appends to the buffer until the next Play, PlaySync or run start.
     virtual void setAppend(bool append) = 0;
 };

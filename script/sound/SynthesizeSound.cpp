@@ -68,13 +68,13 @@ std::u16string LoudSoundText(double maxLevel) {
     return text;
 }
 
-void SynthesizeSound(int timeSlot, const TVeltarfunction& s, const TVeltarfunction& e,
+bool SynthesizeSound(int timeSlot, const TVeltarfunction& s, const TVeltarfunction& e,
                      const TVeltarfunction& f, SoundLocals& locals, bool Sync, bool PlayNow,
                      SoundWarning* warning) {
     ParameterGuard guard(timeSlot);
     const Tvalue start = EvalAt(s, locals);
     const Tvalue end = EvalAt(e, locals);
-    if (!start.effective || !end.effective || end.Value < start.Value) return;
+    if (!start.effective || !end.effective || end.Value < start.Value) return false;
     TSound& sound = TheSound();
     if (!sound.SoundAppend) sound.OpenData();
     Sample(sound, timeSlot, start.Value, end.Value, f, locals);
@@ -82,6 +82,7 @@ void SynthesizeSound(int timeSlot, const TVeltarfunction& s, const TVeltarfuncti
         sound.StopWave();
     if (PlayNow) sound.PlayWave(Sync);
     sound.SoundAppend = !PlayNow;
+    return true;
 }
 
 void PlayBufferedSound() {

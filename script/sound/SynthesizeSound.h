@@ -39,8 +39,9 @@ std::u16string LoudSoundText(double maxLevel);
 // afterwards, or a parameter slot 1..14, whose record is restored.  When the
 // loudest sample exceeds 32726, `warning` is asked (null: no question) and
 // Cancel stops the sound.  PlayNow plays it (Sync blocks for its duration);
-// otherwise the samples stay for the next synthesis to append to.
-void SynthesizeSound(int timeSlot, const TVeltarfunction& s, const TVeltarfunction& e,
+// otherwise the samples stay for the next synthesis to append to.  True when
+// a sound was sampled (s and e allowed it).
+bool SynthesizeSound(int timeSlot, const TVeltarfunction& s, const TVeltarfunction& e,
                      const TVeltarfunction& f, SoundLocals& locals, bool Sync, bool PlayNow,
                      SoundWarning* warning);
 

@@ -29,6 +29,7 @@ public:
     std::deque<bool> answers;                      // OK (true) or Cancel; OK when none is left
     std::function<bool(std::int64_t now)> stopKey; // Esc or F1 held at this moment
     WorldArea currentArea{-5, -5, 5, 5};
+    ScriptSound* soundCommands = nullptr; // the sound commands' target; none ignores them
     QString windowCaption = QStringLiteral("veltar");
 
     // --- what the tests read ---
@@ -125,6 +126,7 @@ public:
         waits.push_back(ms);
     }
     void runFinished() override { ++finishedRuns; }
+    ScriptSound* sound() override { return soundCommands; }
 
     // Visibility flags of the objects the tests name (points and graphs).
     mutable std::map<std::pair<int, int>, bool> visibility;

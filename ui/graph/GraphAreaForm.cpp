@@ -243,6 +243,7 @@ void TGraphAreaForm::openContextMenu(QPoint pos) {
         menu.addAction(QStringLiteral("領域変更のUndo"), this, [this] { controller_.undoArea(); });
     if (controller_.canRedoArea())
         menu.addAction(QStringLiteral("領域変更のRedo"), this, [this] { controller_.redoArea(); });
+    menu.addAction(QStringLiteral("画面コピー"), this, &TGraphAreaForm::copyRequested);
     menu.addSeparator();
     stickers_->addMenuEntries(menu);
     menu.exec(paintBox_->mapToGlobal(pos));
@@ -316,6 +317,12 @@ void TGraphAreaForm::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Y:
         controller_.redo();
+        break;
+    case Qt::Key_C:
+        emit copyRequested();
+        break;
+    case Qt::Key_P:
+        emit printRequested();
         break;
     default:
         QMainWindow::keyPressEvent(event);

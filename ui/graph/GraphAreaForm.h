@@ -100,6 +100,13 @@ public:
     // The palette hides itself while the mouse is over the drawing ("自動的に隠す").
     void setPaletteAutoHide(bool on);
 
+signals:
+    // "画面コピー" (the context menu, Ctrl+C): the picture is copied in the
+    // stored copy mode.
+    void copyRequested();
+    // Ctrl+P: the print dialog.
+    void printRequested();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

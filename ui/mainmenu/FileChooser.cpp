@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include <algorithm>
+
 namespace veltar {
 
 QString FileChooser::openFileName(QWidget* parent, const QString& caption, const QString& start,
@@ -12,6 +14,14 @@ QString FileChooser::openFileName(QWidget* parent, const QString& caption, const
 QString FileChooser::saveFileName(QWidget* parent, const QString& caption, const QString& start,
                                   const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+
+QString FileChooser::saveFileWithFilter(QWidget* parent, const QString& caption, const QString& start,
+                                        const QStringList& filters, int& filterIndex) {
+    QString selected = filters.value(filterIndex);
+    const QString file = QFileDialog::getSaveFileName(parent, caption, start, filters.join(u";;"), &selected);
+    filterIndex = std::max(0, int(filters.indexOf(selected)));
+    return file;
 }
 
 QString ProjectFilter() {

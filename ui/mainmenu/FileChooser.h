@@ -3,6 +3,7 @@
 // can answer them.  The default shows Qt's file dialogs.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,6 +17,10 @@ public:
                                  const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& start,
                                  const QString& filter);
+    // A save dialog offering `filters` ("PNG (*.png)", ...): `filterIndex`
+    // names the filter shown first and receives the one chosen.
+    virtual QString saveFileWithFilter(QWidget* parent, const QString& caption, const QString& start,
+                                       const QStringList& filters, int& filterIndex);
 };
 
 // "VELTAR project (*.vlt)".

@@ -8,6 +8,7 @@
 #include "ui/mainmenu/SettingsMenu.h"
 #include "ui/note/NoteWindow.h"
 #include "ui/options/OptionsDialog.h"
+#include "ui/output/OutputCommands.h"
 #include "ui/panel/DataPanel.h"
 #include "ui/panel/ParameterStepper.h"
 #include "ui/settings/StoredSettings.h"
@@ -24,7 +25,8 @@
 namespace veltar {
 
 MainMenu::MainMenu(DataPanel& panel, FileChooser& chooser)
-    : QObject(&panel), panel_(panel), files_(new FileCommands(panel.controller(), chooser, &panel)) {
+    : QObject(&panel), panel_(panel), files_(new FileCommands(panel.controller(), chooser, &panel)),
+      outputs_(new OutputCommands(panel.controller(), chooser, &panel)) {
     buildFileMenu();
     buildEditMenu();
     buildViewMenu();
@@ -67,12 +69,23 @@ void MainMenu::buildFileMenu() {
     connect(add(file, QStringLiteral("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered,
             files_, &FileCommands::save);
     file->addSeparator();
-    disabled(file, QStringLiteral("画像の保存"));
-    disabled(file, QStringLiteral("画像の連続保存"));
-    disabled(file, QStringLiteral("音の保存"));
+    connect(add(file, QStringLiteral("画像の保存")), &QAction::triggered, outputs_,
+            &OutputCommands::savePicture);
+    QAction* series = add(file, QStringLiteral("画像の連続保存"));
+    series->setCheckable(true);
+    connect(series, &QAction::triggered, outputs_, &OutputCommands::toggleSeries);
+    connect(outputs_, &OutputCommands::recordingChanged, series, &QAction::setChecked);
+    QAction* sound = add(file, QStringLiteral("音の保存"));
+    sound->setStatusTip(QStringLiteral("最後にPlayしたwaveデータの保存"));
+    sound->setToolTip(sound->statusTip());
+    connect(sound, &QAction::triggered, outputs_, &OutputCommands::saveSound);
+    connect(file, &QMenu::aboutToShow, this, [this, sound] { sound->setEnabled(outputs_->canSaveSound()); });
+    sound->setEnabled(outputs_->canSaveSound());
     file->addSeparator();
-    disabled(file, QStringLiteral("プリンタ設定"));
-    disabled(file, QStringLiteral("印刷"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(add(file, QStringLiteral("プリンタ設定")), &QAction::triggered, outputs_,
+            &OutputCommands::printerSetup);
+    connect(add(file, QStringLiteral("印刷"), QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered,
+            outputs_, &OutputCommands::print);
     file->addSeparator();
     connect(add(file, QStringLiteral("閉じる")), &QAction::triggered, this, &MainMenu::closeRequested);
 }
@@ -145,11 +158,9 @@ void MainMenu::buildToolBar() {
     connect(bar->toggleViewAction(), &QAction::toggled, this,
             [](bool shown) { StoredWindowState().ToolbarVisible = shown; });
     QStyle* style = panel_.style();
-    const auto tool = [&](QStyle::StandardPixmap icon, const QString& caption, auto slot,
-                          bool enabled = true) {
+    const auto tool = [&](QStyle::StandardPixmap icon, const QString& caption, auto slot) {
         QAction* action = bar->addAction(style->standardIcon(icon), caption);
-        action->setEnabled(enabled);
-        if (enabled) connect(action, &QAction::triggered, this, slot);
+        connect(action, &QAction::triggered, this, slot);
         return action;
     };
     tool(QStyle::SP_FileIcon, QStringLiteral("新規"), [this] { files_->newProject(); });
@@ -161,21 +172,45 @@ void MainMenu::buildToolBar() {
         tool(QStyle::SP_ArrowForward, QStringLiteral("Redo"), [this] { panel_.controller().redo(); });
     connect(undo_, &QAction::enabledChanged, undo, &QAction::setEnabled);
     connect(redo_, &QAction::enabledChanged, redo, &QAction::setEnabled);
-    tool(
-        QStyle::SP_ComputerIcon, QStringLiteral("印刷"), [] {}, false);
-    auto* copyMenu = new QMenu(&panel_);
-    for (const char16_t* caption :
-         {u"グラフ(画面ｷｬﾌﾟﾁｬｰ)", u"グラフ(高品位カラー)", u"グラフ(高品位B/W)", u"VELTAR全体"})
-        disabled(copyMenu, QString::fromUtf16(caption));
+    tool(QStyle::SP_ComputerIcon, QStringLiteral("印刷"), [this] { outputs_->print(); });
+    buildCopyButton(bar);
+    QAction* stop =
+        tool(QStyle::SP_MediaStop, QStringLiteral("保存の停止"), [this] { outputs_->stopSeries(); });
+    // Enabled and shown pressed exactly while a series is recorded.
+    stop->setCheckable(true);
+    stop->setEnabled(false);
+    connect(outputs_, &OutputCommands::recordingChanged, stop, [stop](bool recording) {
+        stop->setEnabled(recording);
+        stop->setChecked(recording);
+    });
+}
+
+void MainMenu::buildCopyButton(QToolBar* bar) {
+    auto* copyMenu = new QMenu(QStringLiteral("画面コピー"), &panel_);
+    auto* modes = new QActionGroup(copyMenu);
+    std::vector<std::pair<QAction*, OutputMode>> entries;
+    for (const auto& [caption, mode] : {std::pair{u"グラフ(画面ｷｬﾌﾟﾁｬｰ)", OutputMode::ScreenCapture},
+                                        std::pair{u"グラフ(高品位カラー)", OutputMode::HighQualityColour},
+                                        std::pair{u"グラフ(高品位B/W)", OutputMode::HighQualityMonochrome},
+                                        std::pair{u"VELTAR全体", OutputMode::WholeProgram}}) {
+        QAction* entry = add(copyMenu, QString::fromUtf16(caption));
+        entry->setCheckable(true);
+        modes->addAction(entry);
+        entries.emplace_back(entry, mode);
+        connect(entry, &QAction::triggered, outputs_, [this, mode = mode] { outputs_->copy(mode); });
+    }
+    connect(copyMenu, &QMenu::aboutToShow, this, [this, entries] {
+        for (const auto& [entry, mode] : entries) entry->setChecked(mode == outputs_->copyMode());
+    });
     auto* copy = new QToolButton(bar);
     copy->setText(QStringLiteral("画面コピー"));
     copy->setAccessibleName(QStringLiteral("画面コピー"));
+    copy->setToolTip(QStringLiteral("画面コピー"));
     copy->setMenu(copyMenu);
-    copy->setPopupMode(QToolButton::InstantPopup);
-    copy->setEnabled(false);
+    copy->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(copy, &QToolButton::clicked, outputs_, &OutputCommands::copyInStoredMode);
+    outputs_->setCopyButton(copy);
     bar->addWidget(copy);
-    tool(
-        QStyle::SP_MediaStop, QStringLiteral("保存の停止"), [] {}, false);
 }
 
 void MainMenu::guardClose(QWidget& mainWindow) {

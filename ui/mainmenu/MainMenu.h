@@ -2,14 +2,16 @@
 // The main menu and the tool bar of the data panel: every entry with its
 // caption and shortcut.  File, history, afterimage, parameter, view, options
 // and settings entries are carried out here, and the note window opened; the
-// entries of windows and outputs not yet in the program are present and
-// disabled.
+// outputs (pictures, the picture series, sound, printing, the copy menu) by
+// OutputCommands; the entries of windows not yet in the program are present
+// and disabled.
 
 #include <QKeySequence>
 #include <QObject>
 
 class QAction;
 class QMenu;
+class QToolBar;
 class QWidget;
 
 namespace veltar {
@@ -17,6 +19,7 @@ namespace veltar {
 class DataPanel;
 class FileChooser;
 class FileCommands;
+class OutputCommands;
 
 class MainMenu : public QObject {
     Q_OBJECT
@@ -27,6 +30,7 @@ public:
     MainMenu(DataPanel& panel, FileChooser& chooser);
 
     FileCommands& files() const { return *files_; }
+    OutputCommands& outputs() const { return *outputs_; }
     // The entry with this caption (menus and tool bar), or nullptr.
     QAction* action(const QString& caption) const;
     // Closing `mainWindow` asks first when unsaved work would be lost, and
@@ -46,6 +50,7 @@ private:
     void buildViewMenu();
     void buildHelpMenu();
     void buildToolBar();
+    void buildCopyButton(QToolBar* bar);
     void nameOverflowButtons();
     QAction* add(QMenu* menu, const QString& caption, const QKeySequence& keys = {});
     QAction* disabled(QMenu* menu, const QString& caption, const QKeySequence& keys = {});
@@ -55,6 +60,7 @@ private:
 
     DataPanel& panel_;
     FileCommands* files_;
+    OutputCommands* outputs_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QWidget* mainWindow_ = nullptr;

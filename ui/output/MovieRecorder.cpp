@@ -3,12 +3,15 @@
 #include "plot/pipeline/PlaneHost.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/output/GifWriter.h"
+#include "ui/output/PackedFrame.h"
 #include "ui/output/PictureOutput.h"
 #include "ui/output/WebpAnimationWriter.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,15 @@ qint64 Centiseconds(qint64 ms) {
     return (ms + 5) / 10;
 }
 
+// The encoding thread gives way to the interface thread (on Linux the nice
+// value belongs to the thread that sets it), so that a recording slows the
+// drawing it records as little as possible.  The packer keeps the normal
+// priority: it is quick, and the redraws wait for it when it lags.
+void YieldToTheInterface() {
+    constexpr int kWorkerNice = 10;
+    setpriority(PRIO_PROCESS, 0, kWorkerNice);
+}
+
 bool WriteNumbered(const QImage& image, const QString& name, const QString& extension) {
     QSaveFile file(name);
     const bool jpeg = extension == u".jpg" || extension == u".jpeg";
@@ -41,13 +53,19 @@ bool WriteNumbered(const QImage& image, const QString& name, const QString& exte
 MovieRecorder::MovieRecorder(const QString& fileName, const QString& filterExtension)
     : kind_(KindOf(PictureExtension(fileName, filterExtension))), fileName_(fileName),
       extension_(PictureExtension(fileName, filterExtension)) {
-    worker_.setMaxThreadCount(1);
+    packer_.setMaxThreadCount(1);
+    encoder_.setMaxThreadCount(1);
     const QFileInfo info(fileName);
     base_ = info.suffix().isEmpty() ? fileName : fileName.left(fileName.size() - info.suffix().size() - 1);
 }
 
 MovieRecorder::~MovieRecorder() {
-    worker_.waitForDone();
+    waitForWorkers();
+}
+
+void MovieRecorder::waitForWorkers() {
+    packer_.waitForDone();
+    encoder_.waitForDone();
 }
 
 QString MovieRecorder::pattern() const {
@@ -71,15 +89,28 @@ bool MovieRecorder::takeFrame(ScaleT& plane, qint64 timeMs) {
     return addFrame(Host().showsStickers() ? CaptureImage(plane) : plane.GraphLayers[0], timeMs);
 }
 
-void MovieRecorder::later(std::function<void()> work) {
-    // A bounded queue: the redraws wait when the worker falls far behind.
-    constexpr int kQueuedFrames = 8;
-    while (worker_.activeThreadCount() > 0 && queued_ >= kQueuedFrames) QThread::msleep(1);
-    ++queued_;
-    worker_.start([this, work = std::move(work)] {
-        work();
-        --queued_;
-    });
+void MovieRecorder::waitForRoom() const {
+    // Back-pressure: the redraws wait only when the encoder has fallen so far
+    // behind that the packed frames fill their memory, or the packer lags.
+    constexpr int kFramesBeingPacked = 4;
+    constexpr std::size_t kPackedBytes = std::size_t(256) << 20;
+    while (packing_ >= kFramesBeingPacked || packedBytes_ > kPackedBytes) QThread::msleep(1);
+}
+
+void MovieRecorder::encode(const QImage& image, int index, qint64 timeMs, qint64 previousMs) {
+    switch (kind_) {
+    case Kind::Numbered:
+        ok_ = WriteNumbered(image, frameName(index), extension_) && ok_;
+        break;
+    case Kind::AnimatedGif:
+        if (!pending_.isNull()) writePendingGifFrame(previousMs, timeMs);
+        pending_ = image;
+        break;
+    case Kind::AnimatedWebp:
+        if (!webp_) webp_ = std::make_unique<WebpAnimationWriter>(image.size());
+        webp_->addFrame(image, int(timeMs - firstMs_));
+        break;
+    }
 }
 
 void MovieRecorder::writePendingGifFrame(qint64 shownMs, qint64 untilMs) {
@@ -100,20 +131,22 @@ bool MovieRecorder::addFrame(const QImage& image, qint64 timeMs) {
     const int index = frames_++;
     const qint64 previousMs = pendingMs_;
     pendingMs_ = timeMs;
-    later([this, image, index, timeMs, previousMs] {
-        switch (kind_) {
-        case Kind::Numbered:
-            ok_ = WriteNumbered(image, frameName(index), extension_) && ok_;
-            break;
-        case Kind::AnimatedGif:
-            if (!pending_.isNull()) writePendingGifFrame(previousMs, timeMs);
-            pending_ = image;
-            break;
-        case Kind::AnimatedWebp:
-            if (!webp_) webp_ = std::make_unique<WebpAnimationWriter>(image.size());
-            webp_->addFrame(image, int(timeMs - firstMs_));
-            break;
-        }
+    waitForRoom();
+    ++packing_;
+    // The packer lets go of the picture within milliseconds, so the next
+    // redraw rarely has to copy layer 0; the encoder takes the packed frames
+    // in order.
+    packer_.start([this, picture = image, index, timeMs, previousMs]() mutable {
+        auto packed = std::make_shared<const PackedFrame>(picture);
+        picture = QImage();
+        packedBytes_ += packed->bytes();
+        --packing_;
+        encoder_.start([this, packed, index, timeMs, previousMs] {
+            YieldToTheInterface();
+            const QImage frame = packed->unpack();
+            packedBytes_ -= packed->bytes();
+            encode(frame, index, timeMs, previousMs);
+        });
     });
     return ok_;
 }
@@ -121,7 +154,7 @@ bool MovieRecorder::addFrame(const QImage& image, qint64 timeMs) {
 bool MovieRecorder::finish(qint64 endMs) {
     if (finished_) return ok_;
     finished_ = true;
-    worker_.waitForDone();
+    waitForWorkers();
     if (frames_ == 0 || kind_ == Kind::Numbered) return ok_;
     endMs = std::max(endMs, pendingMs_ + 10);
     if (kind_ == Kind::AnimatedWebp) return ok_ = webp_->finish(int(endMs - firstMs_), fileName_);

@@ -10,8 +10,7 @@
 #include <QThreadPool>
 
 #include <atomic>
-
-#include <functional>
+#include <cstddef>
 #include <memory>
 
 namespace veltar {
@@ -35,6 +34,8 @@ public:
     MovieRecorder& operator=(const MovieRecorder&) = delete;
 
     Kind kind() const { return kind_; }
+    // The animation's file, or the name the series was started with.
+    const QString& fileName() const { return fileName_; }
     // What the notice shows: the name without folder and extension + "xxxx"
     // + the extension, or the animation's file name.
     QString pattern() const;
@@ -45,9 +46,10 @@ public:
     // The plane's picture as the next frame, drawn at `timeMs` (milliseconds
     // on any clock that does not go back).  A numbered vector picture is
     // written at once (SaveBmp); raster frames (layer 0 with the stickers)
-    // are encoded and written in order on the recorder's own worker thread,
-    // so that the redraws go on meanwhile.  False when a picture already
-    // known to have failed.
+    // are packed (PackedFrame) on one worker thread and encoded and written
+    // in order on another, so that the redraws go on meanwhile; they wait
+    // only when 256 MB of packed frames are waiting for the encoder.  False
+    // when a picture already known to have failed.
     bool takeFrame(ScaleT& plane, qint64 timeMs);
     // A raster frame (animations; numbered series in a raster format).
     bool addFrame(const QImage& image, qint64 timeMs);
@@ -58,8 +60,9 @@ public:
 
 private:
     void writePendingGifFrame(qint64 shownMs, qint64 untilMs);
-    void encode(const QImage& image, qint64 timeMs);
-    void later(std::function<void()> work);
+    void encode(const QImage& image, int index, qint64 timeMs, qint64 previousMs);
+    void waitForRoom() const;
+    void waitForWorkers();
 
     Kind kind_;
     QString fileName_;
@@ -73,10 +76,12 @@ private:
     std::unique_ptr<GifWriter> gif_;
     std::unique_ptr<WebpAnimationWriter> webp_;
     std::atomic<bool> ok_ = true;
-    std::atomic<int> queued_ = 0; // frames handed to the worker and not yet done
+    std::atomic<int> packing_ = 0;             // frames handed to the packer and not yet packed
+    std::atomic<std::size_t> packedBytes_ = 0; // packed frames waiting for the encoder
     bool finished_ = false;
-    // One worker keeps the frames in order; declared last so that it stops first.
-    QThreadPool worker_;
+    // One thread each keeps the frames in order; declared last so that they stop first.
+    QThreadPool packer_;
+    QThreadPool encoder_;
 };
 
 } // namespace veltar

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,8 +21,14 @@ QString PixelSizeText(QSize size) {
     return QStringLiteral(" %1 × %2 pixels").arg(size.width()).arg(size.height());
 }
 
+bool PrinterSetup(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("プリンタ設定"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
 PrintDialog::PrintDialog(QPrinter& printer, PrintChoice choice, std::function<QSize(OutputMode)> screenSize,
-                         QWidget* parent)
+                         Preview preview, QWidget* parent)
     : QDialog(parent), printer_(printer), choice_(choice), screenSize_(std::move(screenSize)) {
     setWindowTitle(QStringLiteral("画面印刷"));
     auto* layout = new QVBoxLayout(this);
@@ -34,8 +40,7 @@ PrintDialog::PrintDialog(QPrinter& printer, PrintChoice choice, std::function<QS
     paperRow->addWidget(page_, 1);
     paperRow->addWidget(setup);
     connect(setup, &QPushButton::clicked, this, [this] {
-        QPageSetupDialog dialog(&printer_, this);
-        dialog.exec();
+        PrinterSetup(printer_, this);
         refresh();
     });
 
@@ -75,6 +80,12 @@ PrintDialog::PrintDialog(QPrinter& printer, PrintChoice choice, std::function<QS
     targetLayout->addWidget(addTarget(OutputMode::WholeProgram, QStringLiteral("VELTAR全体")));
 
     auto* buttons = new QDialogButtonBox;
+    if (preview) {
+        QPushButton* previewButton =
+            buttons->addButton(QStringLiteral("印刷プレビュー"), QDialogButtonBox::ActionRole);
+        connect(previewButton, &QPushButton::clicked, this,
+                [this, preview = std::move(preview)] { preview(choice_); });
+    }
     buttons->addButton(QStringLiteral("O K"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

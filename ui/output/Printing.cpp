@@ -1,13 +1,13 @@
 #include "ui/output/Printing.h"
 
 #include "plot/pipeline/ScaleT.h"
-#include "plot/pipeline/VectorPicture.h"
-#include "ui/output/PictureOutput.h"
+#include "ui/output/PictureCopy.h"
 #include "ui/output/PrintLayout.h"
 
 #include <QPainter>
-#include <QPicture>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace veltar {
 
@@ -53,25 +53,16 @@ bool printout(QPrinter& printer, const QImage& picture, const PrintSettings& set
 }
 
 bool PrintVector(QPrinter& printer, ScaleT& plane, OutputMode mode, const PrintSettings& settings) {
-    const OutputColourScope colours(mode == OutputMode::HighQualityMonochrome);
     const QSize page = PrinterPage(printer);
     const QRect target = PrintRectangle(
         page, PrintExtent(page, settings.percent, DrawingAreaPrintSize(plane), settings.wholeMultiple));
-    const int factor = CurrentMetafileResolution(plane, Qt::NoModifier).factor;
-    const QSize picture = VectorPictureSize(plane, factor);
-    // GetMetaData opens its own painter on its device and a printer allows
-    // only one, so the picture is recorded first and replayed into the job.
-    QPicture recorded;
-    GetMetaData(plane, recorded, factor, GridFor(mode));
+    // A printer ignores the mask pen mode under which overlapping colours mix,
+    // so the vector picture is drawn into a bitmap at the printed size (up to
+    // kPrintBitmapWidth pixels across) and stretched into the rectangle.
+    const QImage picture = VectorBitmap(plane, mode, std::clamp(target.width(), 1, kPrintBitmapWidth));
     PrintJob job(printer, settings.title);
     if (!job.active()) return false;
-    QPainter& painter = job.painter();
-    // A replayed picture is scaled by the ratio of the two resolutions.
-    const double dpiX = double(printer.logicalDpiX()) / recorded.logicalDpiX();
-    const double dpiY = double(printer.logicalDpiY()) / recorded.logicalDpiY();
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / (picture.width() * dpiX), target.height() / (picture.height() * dpiY));
-    painter.drawPicture(0, 0, recorded);
+    job.painter().drawImage(target, picture);
     return true;
 }
 

@@ -28,9 +28,14 @@ QSize PrinterPage(const QPrinter& printer);
 // its size) into the print rectangle.  False when the job cannot begin.
 bool printout(QPrinter& printer, const QImage& picture, const PrintSettings& settings);
 
+// The widest bitmap the vector picture is printed through (about 650 dpi
+// across an A4 page).
+inline constexpr int kPrintBitmapWidth = 5000;
+
 // Draws the vector picture of the drawing (mode 10 in colour, 11 in black
-// and white) into the print rectangle; the on-screen size is the drawing
-// area's ((x.VHigh + 1) × (y.VHigh + 1)).
+// and white) into the print rectangle, with overlapping colours mixed as on
+// the screen; the on-screen size is the drawing area's
+// ((x.VHigh + 1) × (y.VHigh + 1)).
 bool PrintVector(QPrinter& printer, ScaleT& plane, OutputMode mode, const PrintSettings& settings);
 
 // PrintSize of modes 0, 10 and 11: the drawing area's size on the screen.

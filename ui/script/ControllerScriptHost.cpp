@@ -7,6 +7,9 @@
 #include "plot/afterimages/Afterimages.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/output/PictureSeries.h"
+
+#include <utility>
 
 namespace veltar {
 
@@ -116,12 +119,17 @@ void ControllerScriptHost::refresh() {
     plane.SetFGraph();
     plane.changes.AfterimagesChanged = false;
     emit controller_.pictureReady();
+    refreshRecorded_ = true;
     if (paintNow) paintNow();
 }
 
 void ControllerScriptHost::refreshStickers() {
     emit controller_.documentChanged(Change::Note);
     if (paintNow) paintNow();
+}
+
+void ControllerScriptHost::saveMovieFrame() {
+    if (!std::exchange(refreshRecorded_, false)) ThePictureSeries().SavebmpMovie(controller_.plane());
 }
 
 WorldArea ControllerScriptHost::area() const {

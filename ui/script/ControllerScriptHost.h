@@ -33,6 +33,10 @@ public:
     void compute(bool pointsOnly, bool show) override;
     void refresh() override;
     void refreshStickers() override;
+    // The picture as it stands becomes the next frame of the picture series
+    // (ThePictureSeries), unless it is the picture a Refresh has just shown,
+    // which the series took as every new picture.
+    void saveMovieFrame() override;
 
     WorldArea area() const override;
     void setArea(const WorldArea& area) override;
@@ -56,6 +60,8 @@ protected:
 
 private:
     void drawNow();
+
+    bool refreshRecorded_ = false;
 };
 
 } // namespace veltar

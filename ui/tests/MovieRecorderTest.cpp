@@ -3,6 +3,7 @@
 #include "ui/output/MovieRecorder.h"
 #include "plot/tests/PlotFixture.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/output/PackedFrame.h"
 #include "ui/output/ParameterSweep.h"
 #include "ui/output/PictureSeries.h"
 #include "ui/tests/OutsideReader.h"
@@ -65,6 +66,19 @@ TEST_F(PictureSeriesTest, ANumberedSeriesWritesOnePicturePerRedrawUntilStopped) 
         QDir(folder_.path()).entryList(QDir::Files),
         (QStringList{QStringLiteral("a0000.png"), QStringLiteral("a0001.png"), QStringLiteral("a0002.png")}));
     EXPECT_EQ(QImage(Path(QStringLiteral("a0002.png"))).size(), QSize(121, 81));
+}
+
+TEST(PackedFrame, GivesBackEveryPixelAndTakesLittleForADrawing) {
+    QImage drawing(300, 200, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    for (int x = 0; x < 300; ++x) drawing.setPixel(x, (x * x / 7) % 200, qRgb(255, 0, x % 256));
+    drawing.setPixel(299, 199, qRgb(1, 2, 3)); // the last pixel of the last row
+    const PackedFrame packed(drawing);
+    EXPECT_EQ(packed.unpack(), drawing);
+    EXPECT_LT(packed.bytes(), std::size_t(drawing.sizeInBytes()) / 10);
+    const QImage rgb888 = drawing.convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(PackedFrame(rgb888).unpack(), drawing);
+    EXPECT_TRUE(PackedFrame(QImage()).unpack().isNull());
 }
 
 TEST_F(PictureSeriesTest, FrameNamesGainAFifthDigitFromFrameTenThousand) {

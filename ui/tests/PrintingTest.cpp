@@ -121,6 +121,20 @@ TEST_F(PrintToPdf, TheVectorPictureFillsItsRectangleInColourAndInBlackAndWhite) 
     }
 }
 
+TEST_F(PrintToPdf, OverlappingColoursMixAsOnTheScreen) {
+    Plane(200, 100, -5, 5, -2.5, 2.5);
+    Graph(1, u"0", 0x0000FF); // red
+    Graph(2, u"0", 0xFF0000); // blue over it: the mask pen leaves black
+    GraphScale().SetScales();
+    ASSERT_TRUE(PrintVector(printer_, GraphScale(), OutputMode::HighQualityColour, {80, false, QString()}));
+    if (!HasProgram(QStringLiteral("pdftoppm"))) GTEST_SKIP() << "poppler-utils is not installed";
+    const QImage page = Rendered();
+    ASSERT_FALSE(page.isNull());
+    const QRgb middle = page.pixel(page.width() / 2, DarkArea(page).center().y());
+    EXPECT_LT(qRed(middle), 80) << "red " << qRed(middle);
+    EXPECT_LT(qBlue(middle), 80) << "blue " << qBlue(middle) << ": the later colour covered the earlier one";
+}
+
 } // namespace
 } // namespace veltar
 
