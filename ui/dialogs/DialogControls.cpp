@@ -32,8 +32,9 @@ constexpr PadPlace kPadPlaces[] = {
 
 void SetFormulaPicture(QPushButton* button, const std::u16string& text) {
     int cursor = 0;
+    const std::u16string dispType = TokenizeText(text, cursor, TokenSet{}).dispType;
     FormulaPictureRequest request;
-    request.dispType = TokenizeText(text, cursor, TokenSet{}).dispType;
+    request.dispType = dispType;
     request.height = kFormulaHeight;
     request.size = kFormulaSize;
     request.fixedHeight = true;
