@@ -36,6 +36,8 @@ struct PlaneState {
     std::uint8_t Letterposition = 0; // placement of scale numbers 0..2
     std::int32_t ThetaNum = 8;       // polar rays: 1, 2, 3, 4, 5, 6, 8, 12 or 24
     bool LetterFrac = false;         // scale numbers as fractions
+
+    bool operator==(const PlaneState&) const = default;
 };
 
 // The initial state of an axis ('x' or 'y'): area -5..5, caption and

@@ -34,6 +34,8 @@ struct DocumentOptions {
     std::int32_t BGMode = 1;             // background picture display mode, 0 = not stretched
     std::int32_t PrmRepeatDelay = 500;   // ms before a held step button repeats
     std::int32_t PrmRepeatInterval = 98; // ms between repeats
+
+    bool operator==(const DocumentOptions&) const = default;
 };
 
 inline constexpr int kMinArcSize = 4;

@@ -17,6 +17,8 @@ struct EngineSettings {
     // Not stored: true while the plane's horizontal axis variable is θ (polar
     // axes), which makes the compiler read θ as x + θ·0.
     bool HorizontalIsTheta = false;
+
+    bool operator==(const EngineSettings&) const = default;
 };
 
 // Read inside every operator: an inline accessor to a constant-initialised object.

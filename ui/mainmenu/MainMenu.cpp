@@ -5,6 +5,8 @@
 #include "ui/ShowMsg.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/mainmenu/FileCommands.h"
+#include "ui/mainmenu/SettingsMenu.h"
+#include "ui/options/OptionsDialog.h"
 #include "ui/panel/DataPanel.h"
 #include "ui/panel/ParameterStepper.h"
 
@@ -82,11 +84,9 @@ void MainMenu::buildEditMenu() {
     connect(redo_, &QAction::triggered, &controller, &DocumentController::redo);
     edit->addSeparator();
     disabled(edit, QStringLiteral("ノートの編集"));
-    disabled(edit, QStringLiteral("オプション"));
-    QMenu* settings = edit->addMenu(QStringLiteral("環境設定"));
-    for (const char16_t* caption :
-         {u"既定値の初期化", u"今の状態を既定値に", u"ファイルの関連付け", u"関連付けの解除"})
-        disabled(settings, QString::fromUtf16(caption));
+    connect(add(edit, QStringLiteral("オプション")), &QAction::triggered, this,
+            [this] { ShowOptionsDialog(panel_.controller(), &panel_); });
+    AddSettingsMenu(*edit);
     edit->addSeparator();
     connect(add(edit, QStringLiteral("残像消去")), &QAction::triggered, this, [&controller] {
         controller.apply(Change::Afterimages, [&controller](ChangeTracking&) {

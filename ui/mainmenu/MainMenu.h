@@ -1,9 +1,8 @@
 #pragma once
 // The main menu and the tool bar of the data panel: every entry with its
-// caption and shortcut.  File, history, afterimage, parameter and view
-// entries are carried out here; the entries of windows and outputs not yet
-// in the program (pictures, printing, sound, options, settings, note,
-// manual) are present and disabled.
+// caption and shortcut.  File, history, afterimage, parameter, view, options
+// and settings entries are carried out here; the entries of windows and
+// outputs not yet in the program are present and disabled.
 
 #include <QKeySequence>
 #include <QObject>

@@ -78,6 +78,7 @@ void DataPanel::buildGroups() {
         connect(box, &GroupBox::foldToggled, this,
                 [this](PanelGroup group, bool folded) { setFolded(group, folded); });
         connect(box, &GroupBox::createClicked, this, &DataPanel::createInGroup);
+        connect(box, &GroupBox::groupDropped, this, &DataPanel::dropGroup);
         if (QToolButton* create = box->createButton())
             create->setEnabled(PanelGroup(g) == PanelGroup::Figures ||
                                editors_.available(CreatorOf(PanelGroup(g))));
@@ -189,6 +190,8 @@ void DataPanel::rebuildObjectRows() {
                 connect(row, &ObjectRow::letterClicked, this, &DataPanel::toggleVisible);
                 connect(row, &ObjectRow::formulaClicked, this, &DataPanel::openEditor);
                 connect(row, &ObjectRow::popupRequested, this, &DataPanel::openPopup);
+                connect(row, &ObjectRow::rowDropped, this, &DataPanel::dropRow);
+                connect(row, &ObjectRow::rowStepped, this, &DataPanel::stepRow);
                 connect(row, &ObjectRow::renameRequested, this, [this](ObjectRef object, QPoint at) {
                     openRenamePopup({false, object, object.slot}, at);
                 });
@@ -279,6 +282,43 @@ void DataPanel::moveGroup(PanelGroup moved, PanelGroup target) {
     else
         std::rotate(to, from, from + 1);
     placeGroups();
+}
+
+void DataPanel::moveRow(ObjectRef object, int shownIndex) {
+    MoveRow(layout_, object, shownIndex);
+    rebuildObjectRows();
+}
+
+void DataPanel::dropRow(ObjectRef object, QPoint globalPosition) {
+    const std::vector<QWidget*> rows = groups_[std::size_t(GroupOf(object))]->rows();
+    int index = 0;
+    while (index < int(rows.size())) {
+        const QWidget* row = rows[std::size_t(index)];
+        if (globalPosition.y() < row->mapToGlobal(QPoint(0, row->height() / 2)).y()) break;
+        ++index;
+    }
+    moveRow(object, index);
+}
+
+void DataPanel::stepRow(ObjectRef object, int direction) {
+    const std::vector<ObjectRef> shown = GroupObjects(GroupOf(object), layout_);
+    const auto at = std::find(shown.begin(), shown.end(), object);
+    if (at == shown.end()) return;
+    const int index = int(at - shown.begin()) + direction;
+    if (index < 0 || index >= int(shown.size())) return;
+    moveRow(object, direction < 0 ? index : index + 1);
+    if (ObjectRow* row = objectRow(object)) row->setFocus(Qt::OtherFocusReason);
+}
+
+void DataPanel::dropGroup(PanelGroup moved, QPoint globalPosition) {
+    for (int g = 1; g <= kPanelGroups; ++g) {
+        const GroupBox* box = groups_[std::size_t(g)];
+        const QRect place(box->mapToGlobal(QPoint(0, 0)), box->size());
+        if (box->isVisible() && globalPosition.y() >= place.top() && globalPosition.y() <= place.bottom()) {
+            moveGroup(moved, PanelGroup(g));
+            return;
+        }
+    }
 }
 
 void DataPanel::focusNeighbour(int slot, int direction) {

@@ -62,6 +62,9 @@ public:
     // "全パネル展開": all eight groups unfolded.
     void unfoldAll();
     void setFolded(PanelGroup group, bool folded);
+    // Moves a row within its group before the shown row at `shownIndex`
+    // (the count of shown rows: to the end).
+    void moveRow(ObjectRef object, int shownIndex);
     // Moves group `moved` to the place of `target`.
     void moveGroup(PanelGroup moved, PanelGroup target);
     // The groups from top to bottom.
@@ -101,6 +104,9 @@ private:
     void openRenamePopup(const RenameTarget& target, QPoint at);
     void openEditor(ObjectRef object);
     void createInGroup(PanelGroup group);
+    void dropRow(ObjectRef object, QPoint globalPosition);
+    void stepRow(ObjectRef object, int direction);
+    void dropGroup(PanelGroup moved, QPoint globalPosition);
     void focusNeighbour(int slot, int direction);
     void focusFirstParameter();
 

@@ -29,6 +29,7 @@ GroupBox::GroupBox(PanelGroup group, QWidget* parent)
         setFolded(!folded_);
         emit foldToggled(group_, folded_);
     });
+    header_->installEventFilter(this);
     headerLayout_->addWidget(header_);
     headerLayout_->addStretch(1);
     const QString createCaption = CreateCaption(group);
@@ -46,6 +47,26 @@ GroupBox::GroupBox(PanelGroup group, QWidget* parent)
     bodyLayout_->setContentsMargins(0, 0, 0, 0);
     bodyLayout_->setSpacing(0);
     layout->addWidget(body_);
+}
+
+bool GroupBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != header_) return false;
+    switch (drag_.feed(*event)) {
+    case VerticalDrag::Step::Started:
+        header_->setCursor(Qt::ClosedHandCursor);
+        return false;
+    case VerticalDrag::Step::Moved:
+        return false;
+    case VerticalDrag::Step::Dropped:
+        // The release ends the drag, not a click: the group keeps its fold.
+        header_->setDown(false);
+        header_->unsetCursor();
+        emit groupDropped(group_, drag_.at());
+        return true;
+    case VerticalDrag::Step::None:
+        break;
+    }
+    return false;
 }
 
 void GroupBox::setFolded(bool folded) {

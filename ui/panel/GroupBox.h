@@ -1,9 +1,11 @@
 #pragma once
 // One of the eight groups of the data panel: a header that folds and
-// unfolds it, the group's create control, and its rows.  The container
+// unfolds it when clicked and moves the whole group when dragged, the
+// group's create control, and its rows.  The container
 // carries the group's title as its accessible name.
 
 #include "ui/panel/PanelObjects.h"
+#include "ui/panel/VerticalDrag.h"
 
 #include <QFrame>
 
@@ -35,6 +37,11 @@ public:
 signals:
     void foldToggled(veltar::PanelGroup group, bool folded);
     void createClicked(veltar::PanelGroup group);
+    // The header was dragged and dropped at a global position.
+    void groupDropped(veltar::PanelGroup group, QPoint globalPosition);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PanelGroup group_;
@@ -45,6 +52,7 @@ private:
     QWidget* body_;
     QVBoxLayout* bodyLayout_;
     std::vector<QWidget*> rows_;
+    VerticalDrag drag_;
 };
 
 } // namespace veltar

@@ -63,6 +63,21 @@ void ObjectRow::refresh() {
 }
 
 bool ObjectRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == formula_) {
+        switch (drag_.feed(*event)) {
+        case VerticalDrag::Step::Started:
+            formula_->setCursor(Qt::ClosedHandCursor);
+            return true;
+        case VerticalDrag::Step::Moved:
+            return true;
+        case VerticalDrag::Step::Dropped:
+            formula_->unsetCursor();
+            emit rowDropped(object_, drag_.at());
+            return true;
+        case VerticalDrag::Step::None:
+            break;
+        }
+    }
     if (event->type() != QEvent::MouseButtonRelease) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (watched == letter_ && mouse->button() == Qt::RightButton) {
@@ -83,6 +98,11 @@ void ObjectRow::contextMenuEvent(QContextMenuEvent* event) {
 void ObjectRow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit formulaClicked(object_);
+        return;
+    }
+    if (event->modifiers() == Qt::ControlModifier &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        emit rowStepped(object_, event->key() == Qt::Key_Up ? -1 : 1);
         return;
     }
     QFrame::keyPressEvent(event);

@@ -1,10 +1,13 @@
 #pragma once
 // One object row of the data panel: the letter button that shows and hides
-// the object, and its formula, which opens the object's editor; a right
-// click on the row offers the data popup.  The row names itself after its
+// the object, and its formula, which opens the object's editor when clicked
+// and moves the row within its group when dragged (Ctrl+Up and Ctrl+Down do
+// the same from the keyboard); a right click on the row offers the data
+// popup.  The row names itself after its
 // object for screen readers.
 
 #include "ui/panel/PanelObjects.h"
+#include "ui/panel/VerticalDrag.h"
 
 #include <QFrame>
 
@@ -29,6 +32,10 @@ signals:
     void formulaClicked(veltar::ObjectRef object);
     void renameRequested(veltar::ObjectRef object, QPoint globalPosition);
     void popupRequested(veltar::ObjectRef object, QPoint globalPosition);
+    // The row was dragged and dropped at a global position.
+    void rowDropped(veltar::ObjectRef object, QPoint globalPosition);
+    // Ctrl+Up (-1) or Ctrl+Down (+1).
+    void rowStepped(veltar::ObjectRef object, int direction);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +46,7 @@ private:
     ObjectRef object_;
     QToolButton* letter_;
     QWidget* formula_;
+    VerticalDrag drag_;
 };
 
 // The colour of an object's letter: its colour when shown, lightened (0.6)

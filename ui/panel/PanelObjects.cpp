@@ -309,6 +309,23 @@ std::vector<ObjectRef> GroupObjects(PanelGroup group, const PanelLayout& layout,
     return rows;
 }
 
+void MoveRow(PanelLayout& layout, ObjectRef moved, int shownIndex) {
+    if (moved.kind == ObjectKind::Figure) return;
+    const PanelGroup group = GroupOf(moved);
+    const std::vector<ObjectRef> shown = GroupObjects(group, layout);
+    std::vector<ObjectRef> rows = GroupObjects(group, layout, true);
+    const auto movedAt = std::find(rows.begin(), rows.end(), moved);
+    if (movedAt == rows.end()) return;
+    const bool toEnd = shownIndex < 0 || shownIndex >= int(shown.size());
+    const ObjectRef before = toEnd ? ObjectRef{} : shown[std::size_t(shownIndex)];
+    if (!toEnd && before == moved) return;
+    rows.erase(movedAt);
+    rows.insert(toEnd ? rows.end() : std::find(rows.begin(), rows.end(), before), moved);
+    int place = 0;
+    for (const ObjectRef row : rows)
+        WithList(layout, row.kind, [&](auto& list) { list.order[std::size_t(row.slot)] = ++place; });
+}
+
 bool RowHidden(const PanelLayout& layout, ObjectRef object) {
     bool hidden = false;
     WithList(const_cast<PanelLayout&>(layout), object.kind,

@@ -52,6 +52,12 @@ QString ObjectFormulaText(ObjectRef object);
 // unless `withHidden`.
 std::vector<ObjectRef> GroupObjects(PanelGroup group, const PanelLayout& layout, bool withHidden = false);
 
+// A dragged row dropped before the shown row at `shownIndex` of its group
+// (the group's count of shown rows: after the last): every row of the group,
+// hidden ones too, gets its place 1, 2, … in the new order.  Figures keep
+// the order of the figure list and do not move.
+void MoveRow(PanelLayout& layout, ObjectRef moved, int shownIndex);
+
 // Whether the user hid the object's row, and setting it.
 bool RowHidden(const PanelLayout& layout, ObjectRef object);
 void SetRowHidden(PanelLayout& layout, ObjectRef object, bool hidden);
