@@ -119,7 +119,8 @@ PntProperty::PntProperty(DocumentController& controller, int slot, PointOrigin o
 }
 
 PntProperty::~PntProperty() {
-    controller_.participants().pointPicked = nullptr;
+    // Closed without done(): the graph window must not call a dialog that is gone.
+    if (!done_) controller_.participants().pointPicked = nullptr;
 }
 
 QWidget* PntProperty::buildKindRow() {

@@ -7,6 +7,7 @@
 #include "ui/dialogs/StyleControls.h"
 #include "ui/markup/TextMarkup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -79,7 +80,8 @@ SegProperty::SegProperty(DocumentController& controller, std::unique_ptr<FigureD
 }
 
 SegProperty::~SegProperty() {
-    controller_.participants().vertexPicked = nullptr;
+    // Closed without done(): the graph window must not call a dialog that is gone.
+    if (!done_) controller_.participants().vertexPicked = nullptr;
 }
 
 QWidget* SegProperty::buildVertices() {
@@ -250,11 +252,14 @@ void SegProperty::vertexPicked(char16_t letter) {
 }
 
 void SegProperty::OkClick() {
+    const bool another = QApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     const FigureDialogModel::Outcome outcome = model_->ok();
     if (!outcome.message.isEmpty()) ShowMsg(outcome.message, MsgKind::Error, MsgButtons::Ok);
     if (!outcome.closes) return;
     done_ = true;
     accept();
+    // OK with Ctrl held goes on with a further new figure.
+    if (another && outcome.committed) OpenFigureDialog(controller_, 0, parentWidget());
 }
 
 void SegProperty::done(int result) {
@@ -268,7 +273,7 @@ void SegProperty::done(int result) {
 }
 
 SegProperty* OpenFigureDialog(DocumentController& controller, int item, QWidget* parent) {
-    if (gOpenFigureDialog) gOpenFigureDialog->reject();
+    if (gOpenFigureDialog && gOpenFigureDialog->isVisible()) gOpenFigureDialog->reject();
     if (PntProperty* point = OpenPointDialogWindow()) point->reject();
     auto model = item == 0 ? std::make_unique<FigureDialogModel>(controller)
                            : std::make_unique<FigureDialogModel>(controller, item);

@@ -43,6 +43,7 @@ public:
     QComboBox* captionList() const { return caption_; }
 
     void vertexPicked(char16_t letter);
+    // OK; with Ctrl held a further new figure follows in a new dialog.
     void OkClick();
     // Closing without OK puts the backup back; the mouse mode returns to 0.
     void done(int result) override;

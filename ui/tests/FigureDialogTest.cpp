@@ -190,5 +190,27 @@ TEST_F(FigureDialogTest, WindowTakesPickedVerticesAndClosesOnAnotherMode) {
     EXPECT_EQ(Figures().Data[1].vertex[2], C);
 }
 
+TEST_F(FigureDialogTest, OkWithCtrlGoesOnWithAFurtherFigure) {
+    SegProperty* first = OpenFigureDialog(controller(), 0);
+    ASSERT_NE(first, nullptr);
+    first->model().setLetters(QStringLiteral("AB"), 2);
+    QTest::keyPress(first, Qt::Key_Control, Qt::ControlModifier);
+    first->OkClick();
+    QTest::keyRelease(first, Qt::Key_Control);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SegProperty* second = OpenFigureDialogWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Figures().lastno, 2);
+    EXPECT_EQ(controller().mouseMode(), MouseMode::BuildFigure);
+    ASSERT_TRUE(controller().participants().vertexPicked);
+    controller().participants().vertexPicked(u'C');
+    EXPECT_EQ(second->vertexEdit()->text(), QStringLiteral("C"));
+    second->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Figures().lastno, 1);
+    EXPECT_FALSE(controller().participants().vertexPicked);
+}
+
 } // namespace
 } // namespace veltar
