@@ -5,8 +5,10 @@
 #include "document/HistoryCommands.h"
 #include "document/PointForms.h"
 #include "document/UndoRing.h"
+#include "engine/compiler/Compiler.h"
 #include "engine/compiler/Tokens.h"
 #include "plot/figures/FigureList.h"
+#include "plot/formula/FormulaPicture.h"
 #include "ui/calculator/CalcForm.h"
 #include "ui/dialogs/PntProperty.h"
 #include "ui/dialogs/SegProperty.h"
@@ -319,6 +321,20 @@ TEST_F(PointDialogTest, WindowCreatesACircleThroughTheCalculator) {
     });
     dialog->editField(PointDialogModel::Field::Vector);
     EXPECT_EQ(dialog->vectorButton()->accessibleDescription(), QStringLiteral("(0,0)"));
+    {
+        // The button shows the typeset vector, as the formula pictures draw it.
+        int cursor = 0;
+        const std::u16string dispType = TokenizeText(u"(0,0)", cursor, TokenSet{}).dispType;
+        FormulaPictureRequest request;
+        request.dispType = dispType;
+        request.height = 32;
+        request.size = 18;
+        request.fixedHeight = true;
+        const QImage expected = DrawFormulaPicture(request).image;
+        const QImage shown = dialog->vectorButton()->icon().pixmap(expected.size()).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  expected.convertToFormat(QImage::Format_RGB32));
+    }
     QTimer::singleShot(0, [] {
         auto* calculator = qobject_cast<CalcForm*>(QApplication::activeModalWidget());
         ASSERT_NE(calculator, nullptr);
