@@ -171,110 +171,164 @@ QPolygon Points(const Geometry& g, int from, int to) {
     return polygon;
 }
 
-} // namespace
+// Where a caption goes and whether the figure has one.
+struct Caption {
+    QPoint at;
+    bool shown = true;
+};
 
-void TSegments::Show(ScaleT& plane, QPainter& canvas, int ItemNo, bool NowOn, bool PaintQ, bool XorON,
-                     bool AImageOn, bool draggableview) {
-    if (ItemNo < 1 || ItemNo > lastSegmentNo()) return;
-    const Tsegment s = SItem(ItemNo);
-    Geometry g;
-    if (!s.visible || !GetEndPointPos(plane, ItemNo, g.count, g.p, g.e, g.rr)) return;
-    const bool drawsFigure = NowOn || AImageOn || s.AImage || XorON;
-    const bool drawsCaption = s.LabelAimage || (NowOn && !XorON && !draggableview);
-    if (!drawsFigure && !drawsCaption) return;
-    std::int32_t line = s.Colorno, fill = s.DcolorNo;
-    if (XorON)
-        line = kRubberBandColour, fill = kWhiteBgr;
-    else if (draggableview)
-        line = LightenColour(s.Colorno, kHighlight), fill = kWhiteBgr;
-    else if (!NowOn)
-        line = AfterimageColour(s.Colorno), fill = PaintQ ? AfterimageColour(s.DcolorNo) : kWhiteBgr;
-    if (!NowOn && !AImageOn && !s.AImage && !XorON) line = fill = kWhiteBgr;
-    double pw = PixelWidth(XorON ? kMaxWidthNumber : s.Lwidth, Screen().DrawingScale());
-    if (draggableview) pw += RoundHalfUp(9 * Screen().ScreenScale);
-    pw *= Plot().ResolutionFactor;
-    if (!XorON) line = DisplayColour(line), fill = DisplayColour(fill);
-    const QPen savedPen = canvas.pen();
-    const QBrush savedBrush = canvas.brush();
-    const QPainter::CompositionMode savedMode = canvas.compositionMode();
-    if (XorON) canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    canvas.setPen(QPen(ColourOf(line), pw, draggableview ? Qt::SolidLine : LineStyleToPen(s.Lstyle)));
-    canvas.setBrush(XorON ? QBrush(Qt::NoBrush) : InteriorBrush(s.PtnNo, fill));
-    const bool interior = canvas.brush().style() != Qt::NoBrush && fill != kWhiteBgr;
-    QPoint label =
+// A segment drawn with its length mark: the caption stands two letter widths
+// before the end, and only on a segment at least three letters long.
+Caption LengthMarkedSegment(QPainter& canvas, const Geometry& g) {
+    GeoPolylineCap(canvas, Points(g, 0, 2));
+    const double L = std::hypot(double(g.p[1].x() - g.p[0].x()), double(g.p[1].y() - g.p[0].y()));
+    const double w = ScaledTextWidth(QStringLiteral("W"), CellFont(kSerifFamily, RoundHalfUp(LabelUnit())));
+    if (L == 0 || L < 3 * w) return {{}, false};
+    const QPointF q = F(g.p[0]) + (L - 2 * w) / L * (F(g.p[1]) - F(g.p[0]));
+    return {QPoint(RoundHalfUp(q.x()), RoundHalfUp(q.y()))};
+}
+
+// A polyline (open) or polygon (closed); the caption at the vertices' mean.
+QPoint PolylineOrPolygon(const TSegments& list, ScaleT& plane, QPainter& canvas, const Tsegment& s,
+                         const Geometry& g) {
+    if (s.SegType == 6)
+        GeoPolylineCap(canvas, Points(g, 0, g.count));
+    else
+        GeoPolygon(canvas, Points(g, 0, g.count));
+    Extended mx = 0, my = 0;
+    const int n = VertexCount(s.vertex);
+    for (int i = 0; i < n; ++i) {
+        Extended x, y;
+        list.getPos(s.vertex[i], x, y);
+        mx += x / n, my += y / n;
+    }
+    return QPoint(plane.x.WtoV(mx), plane.y.WtoV(my));
+}
+
+QPoint Rectangle(QPainter& canvas, const Geometry& g, QPoint centre) {
+    GeoPolygon(canvas,
+               QPolygon({g.p[0], QPoint(g.p[1].x(), g.p[0].y()), g.p[1], QPoint(g.p[0].x(), g.p[1].y())}));
+    return centre;
+}
+
+QPoint RightAngleMark(QPainter& canvas, const Geometry& g) {
+    GeoPolyline(canvas, Points(g, 0, 4), true);
+    return QPoint(3 * g.p[1].x() - g.p[0].x() - g.p[3].x(), 3 * g.p[1].y() - g.p[0].y() - g.p[3].y());
+}
+
+// The pen and brush colours of a figure for the way it is drawn.
+struct FigureColours {
+    std::int32_t line;
+    std::int32_t fill;
+};
+
+FigureColours ColoursOf(const Tsegment& s, const FigureShow& how) {
+    FigureColours c{s.Colorno, s.DcolorNo};
+    if (how.XorON)
+        c = {kRubberBandColour, kWhiteBgr};
+    else if (how.draggableview)
+        c = {LightenColour(s.Colorno, kHighlight), kWhiteBgr};
+    else if (!how.NowOn)
+        c = {AfterimageColour(s.Colorno), how.PaintQ ? AfterimageColour(s.DcolorNo) : kWhiteBgr};
+    if (!how.NowOn && !how.AImageOn && !s.AImage && !how.XorON) c = {kWhiteBgr, kWhiteBgr};
+    if (!how.XorON) c = {DisplayColour(c.line), DisplayColour(c.fill)};
+    return c;
+}
+
+double PenWidthOf(const Tsegment& s, const FigureShow& how) {
+    double pw = PixelWidth(how.XorON ? kMaxWidthNumber : s.Lwidth, Screen().DrawingScale());
+    if (how.draggableview) pw += RoundHalfUp(9 * Screen().ScreenScale);
+    return pw * Plot().ResolutionFactor;
+}
+
+// Restores the painter's pen, brush and composition mode when it goes.
+class PainterState {
+public:
+    explicit PainterState(QPainter& canvas)
+        : canvas_(canvas), pen_(canvas.pen()), brush_(canvas.brush()), mode_(canvas.compositionMode()) {}
+    ~PainterState() {
+        canvas_.setPen(pen_);
+        canvas_.setBrush(brush_);
+        canvas_.setCompositionMode(mode_);
+    }
+    PainterState(const PainterState&) = delete;
+    PainterState& operator=(const PainterState&) = delete;
+
+private:
+    QPainter& canvas_;
+    QPen pen_;
+    QBrush brush_;
+    QPainter::CompositionMode mode_;
+};
+
+// Draws the shape of figure ItemNo in the painter's pen and brush and tells
+// where its caption goes.
+Caption DrawShape(TSegments& list, ScaleT& plane, QPainter& canvas, int ItemNo, const Tsegment& s,
+                  const Geometry& g, double pw, bool interior) {
+    const QPoint middle =
         g.count >= 2 ? QPoint(RoundHalfUp((g.e[0].x + g.e[1].x) / 2), RoundHalfUp((g.e[0].y + g.e[1].y) / 2))
                      : QPoint();
-    bool captioned = true;
     switch (s.SegType) {
     case 1:
     case 2:
         GeoPolylineCap(canvas, Points(g, 0, 2));
-        break;
-    case 9: {
-        GeoPolylineCap(canvas, Points(g, 0, 2));
-        const double L = std::hypot(double(g.p[1].x() - g.p[0].x()), double(g.p[1].y() - g.p[0].y()));
-        QFont font = CellFont(kSerifFamily, RoundHalfUp(LabelUnit()));
-        const double w = ScaledTextWidth(QStringLiteral("W"), font);
-        captioned = L != 0 && L >= 3 * w;
-        if (captioned) {
-            const QPointF q = F(g.p[0]) + (L - 2 * w) / L * (F(g.p[1]) - F(g.p[0]));
-            label = QPoint(RoundHalfUp(q.x()), RoundHalfUp(q.y()));
-        }
-        break;
-    }
+        return {middle};
     case 3:
         Arrow(canvas, g.p[0], g.p[1], pw);
-        break;
+        return {middle};
     case 5:
-        GeoPolygon(canvas, QPolygon({g.p[0], QPoint(g.p[1].x(), g.p[0].y()), g.p[1],
-                                     QPoint(g.p[0].x(), g.p[1].y())}));
-        break;
+        return {Rectangle(canvas, g, middle)};
     case 6:
-    case 7: {
-        if (s.SegType == 6)
-            GeoPolylineCap(canvas, Points(g, 0, g.count));
-        else
-            GeoPolygon(canvas, Points(g, 0, g.count));
-        Extended mx = 0, my = 0;
-        const int n = VertexCount(s.vertex);
-        for (int i = 0; i < n; ++i) {
-            Extended x, y;
-            getPos(s.vertex[i], x, y);
-            mx += x / n, my += y / n;
-        }
-        label = QPoint(plane.x.WtoV(mx), plane.y.WtoV(my));
-        break;
-    }
+    case 7:
+        return {PolylineOrPolygon(list, plane, canvas, s, g)};
     case 8:
     case 10:
-        label = AngleMark(*this, plane, canvas, s, g, pw, interior);
-        break;
+        return {AngleMark(list, plane, canvas, s, g, pw, interior)};
+    case 9:
+        return LengthMarkedSegment(canvas, g);
     case 11: {
         bool drawn = false;
         const QPoint at = BracketArc(canvas, g.p[0], g.p[1], drawn);
-        if (drawn) label = at;
-        break;
+        return {drawn ? at : middle};
     }
     case 12: {
         std::vector<QPoint> samples;
-        getBezieCurveposSeg(plane, samples, ItemNo);
+        list.getBezieCurveposSeg(plane, samples, ItemNo);
         GeoPolylineCap(canvas, QPolygon(QList<QPoint>(samples.begin(), samples.end())));
-        if (samples.size() > 30) label = samples[30];
-        break;
+        return {samples.size() > 30 ? samples[30] : middle};
     }
     case 13:
-        GeoPolyline(canvas, Points(g, 0, 4), true);
-        label = QPoint(3 * g.p[1].x() - g.p[0].x() - g.p[3].x(), 3 * g.p[1].y() - g.p[0].y() - g.p[3].y());
-        break;
+        return {RightAngleMark(canvas, g)};
     default:
-        break;
+        return {middle};
     }
-    canvas.setPen(savedPen);
-    canvas.setBrush(savedBrush);
-    canvas.setCompositionMode(savedMode);
-    if (captioned && drawsCaption && !draggableview)
-        DrawPointLabel(canvas, s.LabelPos, QString::fromStdU16String(s.Caption), mode::Plain, 0, label.y(),
-                       label.x());
+}
+
+} // namespace
+
+void TSegments::Show(ScaleT& plane, QPainter& canvas, int ItemNo, const FigureShow& how) {
+    if (ItemNo < 1 || ItemNo > lastSegmentNo()) return;
+    const Tsegment s = SItem(ItemNo);
+    Geometry g;
+    if (!s.visible || !GetEndPointPos(plane, ItemNo, g.count, g.p, g.e, g.rr)) return;
+    const bool drawsFigure = how.NowOn || how.AImageOn || s.AImage || how.XorON;
+    const bool drawsCaption = s.LabelAimage || (how.NowOn && !how.XorON && !how.draggableview);
+    if (!drawsFigure && !drawsCaption) return;
+    const FigureColours colours = ColoursOf(s, how);
+    const double pw = PenWidthOf(s, how);
+    Caption caption;
+    {
+        const PainterState saved(canvas);
+        if (how.XorON) canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        canvas.setPen(
+            QPen(ColourOf(colours.line), pw, how.draggableview ? Qt::SolidLine : LineStyleToPen(s.Lstyle)));
+        canvas.setBrush(how.XorON ? QBrush(Qt::NoBrush) : InteriorBrush(s.PtnNo, colours.fill));
+        const bool interior = canvas.brush().style() != Qt::NoBrush && colours.fill != kWhiteBgr;
+        caption = DrawShape(*this, plane, canvas, ItemNo, s, g, pw, interior);
+    }
+    if (caption.shown && drawsCaption && !how.draggableview)
+        DrawPointLabel(canvas, s.LabelPos, QString::fromStdU16String(s.Caption), mode::Plain, 0,
+                       caption.at.y(), caption.at.x());
 }
 
 void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, CanvasTargets targets) {
@@ -288,13 +342,12 @@ void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, Ca
     for (int item = 1; item <= lastSegmentNo(); ++item) {
         const Tsegment s = SItem(item);
         if (!AimageOnly) {
-            if (options.DraggableView && Dragable(item))
-                Show(plane, graph, item, true, true, false, false, true);
-            Show(plane, graph, item, true, true, false, false, false);
+            if (options.DraggableView && Dragable(item)) Show(plane, graph, item, {.draggableview = true});
+            Show(plane, graph, item, {});
         }
         const bool a = s.visible && (AImageOn || s.AImage), b = s.visible && (AImageOn || s.LabelAimage);
         if (!a && !b) continue;
-        Show(plane, afterimage, item, false, options.AimgOfArea, false, AImageOn, false);
+        Show(plane, afterimage, item, {.NowOn = false, .PaintQ = options.AimgOfArea, .AImageOn = AImageOn});
         if (AimageOnly) continue;
         if (a) colours.SColor[item] = s.Colorno, colours.sDColor[item] = s.DcolorNo;
         if (b) colours.sLColor[item] = 0;
@@ -304,7 +357,7 @@ void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, Ca
 void TSegments::BShowAll(ScaleT& plane, QPainter& afterimage) {
     for (int item = 1; item <= lastSegmentNo(); ++item)
         if (SItem(item).AImage)
-            Show(plane, afterimage, item, false, TheDocument().options.AimgOfArea, false, false, false);
+            Show(plane, afterimage, item, {.NowOn = false, .PaintQ = TheDocument().options.AimgOfArea});
 }
 
 } // namespace veltar

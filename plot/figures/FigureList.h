@@ -29,6 +29,15 @@ using TDrawPointsE = std::array<TpointE, kVertexCodes + 1>;
 
 inline const QString kNoMoreFigures = QStringLiteral("これ以上，線分を追加することはできません");
 
+// How Show draws one figure.
+struct FigureShow {
+    bool NowOn = true;          // on the graph layer (false: the afterimage layer)
+    bool PaintQ = true;         // interiors are painted on the afterimage layer
+    bool XorON = false;         // the rubber-band preview of a figure being entered
+    bool AImageOn = false;      // every object leaves an afterimage
+    bool draggableview = false; // the wide highlight under a draggable figure
+};
+
 class TSegments {
 public:
     // A private copy of the point values used for every vertex position.
@@ -54,8 +63,7 @@ public:
     bool getPos(int Pntno, Extended& x, Extended& y) const;
     bool GetEndPointPos(ScaleT& plane, int ItemNo, int& DrawPointCount, TDrawPoints& PntPos,
                         TDrawPointsE& pntposE, Extended& rr) const;
-    void Show(ScaleT& plane, QPainter& canvas, int ItemNo, bool NowOn, bool PaintQ, bool XorON, bool AImageOn,
-              bool draggableview);
+    void Show(ScaleT& plane, QPainter& canvas, int ItemNo, const FigureShow& how);
     void ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, CanvasTargets targets);
     void BShowAll(ScaleT& plane, QPainter& afterimage);
     void SetPvalue(const TPntValue& Pv) { SPvalue = Pv; }

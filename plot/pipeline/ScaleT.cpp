@@ -1,5 +1,7 @@
 #include "plot/pipeline/ScaleT.h"
 
+#include "plot/raster/LayerImage.h"
+
 #include "document/AfterimageStore.h"
 #include "document/Document.h"
 #include "document/HistoryCommands.h"
@@ -20,6 +22,7 @@
 #include "plot/pipeline/PlotState.h"
 #include "plot/points/PointGraph.h"
 #include "plot/points/PointValues.h"
+#include "plot/raster/LayerImage.h"
 #include "plot/raster/LinePrimitives.h"
 
 #include <QPainter>
@@ -187,7 +190,7 @@ int ScaleT::Dd() const {
 QImage& ScaleT::Layer(int index) {
     QImage& layer = GraphLayers[std::size_t(index)];
     if (layer.isNull()) {
-        layer = QImage(x.VHigh + 1, y.VHigh + 1, QImage::Format_RGB32);
+        layer = NewLayerImage(QSize(x.VHigh + 1, y.VHigh + 1));
         layer.fill(ColourOf(kBackgroundColour));
     }
     return layer;
@@ -252,7 +255,7 @@ void ScaleT::SetAimage() {
         GraphLayers[0] = GraphLayers[1].copy();
     if (changes.AreaChanged || changes.ScaleStyleChanged || AxesImage.size() != GraphLayers[0].size()) {
         // The axes picture is kept as a finished image: replaying it is one AND of two images.
-        AxesImage = QImage(GraphLayers[0].size(), QImage::Format_RGB32);
+        AxesImage = NewLayerImage(GraphLayers[0].size());
         AxesImage.fill(ColourOf(kBackgroundColour));
         QPainter p(&AxesImage);
         if (drawsAxes) SetAxes(*this, p);

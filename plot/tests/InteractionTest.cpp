@@ -58,7 +58,9 @@ TEST_P(PointHitOrder, TheLowerRowWinsWithinSixPercent) {
     Extended rx = 0, ry = 0;
     const int found = OnpointNo2(plane, rows, GetParam().cursor.x(), GetParam().cursor.y(), rx, ry, false);
     EXPECT_EQ(found, GetParam().expected);
-    if (found == kB) EXPECT_NEAR(double(rx), 0.03, 1e-12);
+    if (found == kB) {
+        EXPECT_NEAR(double(rx), 0.03, 1e-12);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PointHitOrder,
@@ -120,8 +122,12 @@ TEST_P(DragableModes, EveryBit) {
     PlainPoint(kA, row.x, row.y, row.kind, row.r);
     Doc().Pnt[kA].canDrag = row.canDrag;
     for (int bit : {drag::X, drag::Y, drag::XY, drag::Parameter, drag::Radius}) {
-        if (row.trueModes & bit) EXPECT_TRUE(Dragable(bit, kA)) << "bit " << bit;
-        if (row.falseModes & bit) EXPECT_FALSE(Dragable(bit, kA)) << "bit " << bit;
+        if (row.trueModes & bit) {
+            EXPECT_TRUE(Dragable(bit, kA)) << "bit " << bit;
+        }
+        if (row.falseModes & bit) {
+            EXPECT_FALSE(Dragable(bit, kA)) << "bit " << bit;
+        }
     }
 }
 

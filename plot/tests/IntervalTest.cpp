@@ -23,7 +23,7 @@ protected:
         IntervalHost() = IntervalOverlayHost{};
         IntervalHost().toolDown = [] { return true; };
         IntervalHost().showIvalue = [this] { ++refreshes_; };
-        ScaleT& plane = Plane(401, 401, -5, 5, -5, 5);
+        Plane(401, 401, -5, 5, -5, 5);
         Graph(1, u"x");
         SetEnds(u"-1", u"2");
         Doc().Interval.DFuncno = 1;

@@ -95,9 +95,13 @@ TEST_F(LocusTest, NegativePolarRadiiAreUndefinedInCircleMode2) {
         for (const TLocusPoint& s : GraphScale().LocusValue[1].Pdata) {
             const bool negative = std::cos(double(s.PValue)) < 0;
             if (!s.effective) ++undefined;
-            if (mode == 2) EXPECT_EQ(s.effective, !negative) << double(s.PValue);
+            if (mode == 2) {
+                EXPECT_EQ(s.effective, !negative) << double(s.PValue);
+            }
         }
-        if (mode == 1) EXPECT_EQ(undefined, 0);
+        if (mode == 1) {
+            EXPECT_EQ(undefined, 0);
+        }
     }
 }
 

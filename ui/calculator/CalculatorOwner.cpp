@@ -46,6 +46,7 @@ const TVeltarfunction* StoredFunction(const CalculatorOwner& owner) {
     case OwnerKind::TableCell:
     case OwnerKind::StepWidth:
     case OwnerKind::RangeEnd:
+    case OwnerKind::InsertedText:
         return nullptr;
     }
     return nullptr;
@@ -101,13 +102,15 @@ QString PromptOf(const CalculatorOwner& owner) {
         return QStringLiteral("Stepsize=");
     case OwnerKind::RangeEnd:
         return QStringLiteral("変域");
+    case OwnerKind::InsertedText:
+        return QStringLiteral("式=");
     }
     return {};
 }
 
 bool OffersValueOut(const CalculatorOwner& owner) {
     return owner.kind == OwnerKind::Parameter || owner.kind == OwnerKind::StepWidth ||
-           owner.kind == OwnerKind::TableCell;
+           owner.kind == OwnerKind::TableCell || owner.kind == OwnerKind::InsertedText;
 }
 
 QString CurrentTextOf(const CalculatorOwner& owner) {

@@ -28,6 +28,7 @@ enum class OwnerKind {
     TableCell,     // one cell's text; x, y, z, w are its neighbours
     StepWidth,     // a parameter's step width (slot 1..14)
     RangeEnd,      // an end of a curve's range (a plain value), only in a dialog's working copy
+    InsertedText,  // an expression inserted into a text (the note's scripts) by textReceiver
 };
 
 struct CalculatorOwner {
@@ -39,7 +40,7 @@ struct CalculatorOwner {
     // The prompt in front of the input; empty means the owner's own caption.
     QString caption;
     // The text of a table cell being edited, and where its accepted text goes
-    // (the table accepts it as a cell text).
+    // (the table accepts it as a cell text; an inserted text is put at the caret).
     QString cellText;
     std::function<void(const QString&)> textReceiver;
     // The neighbour values a table cell expression reads as x, y, z, w.

@@ -203,6 +203,7 @@ SendOutcome SendToOwner(DocumentController& controller, const CalculatorOwner& o
     case OwnerKind::TableFormula:
         return SendPlain(controller, Doc().TableFormula, body, Change::Table);
     case OwnerKind::TableCell:
+    case OwnerKind::InsertedText:
         if (owner.textReceiver) owner.textReceiver(text);
         return {true, {}, MsgKind::Error};
     case OwnerKind::StepWidth:

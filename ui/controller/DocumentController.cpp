@@ -56,6 +56,10 @@ bool DocumentController::run(Changes what, const Edit& edit, bool record) {
     return true;
 }
 
+bool DocumentController::compileScripts(const TextLines& noteText) {
+    return host_->compileScripts(noteText);
+}
+
 void DocumentController::beginGesture() {
     if (gestureDepth_++ == 0) gestureCommitted_ = false;
 }

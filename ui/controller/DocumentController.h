@@ -130,6 +130,11 @@ public:
     bool redrawPending() const { return redrawTimer_.isActive(); }
     int drawCount() const;
 
+    // Compiles the scripts of `noteText` through the script participant,
+    // which shows a failing block's messages and refreshes the script
+    // buttons; false when a block failed (true without a participant).
+    bool compileScripts(const TextLines& noteText);
+
     // A project is being read (no script is triggered meanwhile).
     bool loadingFile() const { return loading_; }
     // The graph window: the mouse was released on the drawing after an

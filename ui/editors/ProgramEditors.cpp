@@ -7,8 +7,8 @@
 #include "ui/dialogs/CfxProperty.h"
 #include "ui/dialogs/PntProperty.h"
 #include "ui/dialogs/SegProperty.h"
+#include "ui/note/NoteWindow.h"
 #include "ui/panel/PanelObjects.h"
-#include "ui/table/NoteTable.h"
 
 namespace veltar {
 
@@ -100,7 +100,7 @@ void ProgramEditors::editStepWidth(int slot) {
 }
 
 void ProgramEditors::openNote() {
-    OpenNoteTable(controller_);
+    OpenNoteWindow(controller_);
 }
 
 } // namespace veltar

@@ -3,7 +3,7 @@
 // dialog for graphs and relations, the point dialog for points and curves
 // (a new curve in the next free point slot), the figure dialog for
 // connected figures (a new one from "点結"), the calculator for user
-// functions, parameter values and step widths, the note window's table page.
+// functions, parameter values and step widths, the note window.
 
 #include "ui/panel/EditorOpener.h"
 

@@ -15,6 +15,7 @@
 #include "ui/graph/tools/PenTool.h"
 #include "ui/graph/tools/PlotTool.h"
 #include "ui/graph/tools/ZoomTool.h"
+#include "ui/integral/IntegralWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -122,6 +123,7 @@ void TGraphAreaForm::buildToolBar() {
     switchButton(QStringLiteral("曲線に吸着"), &ScaleT::curveon);
     switchButton(QStringLiteral("目盛に吸着"), &ScaleT::ScaleOn);
     bar->addSeparator();
+    addIntegralButton(bar);
     auto command = [&](const QString& text, auto slot) {
         QAction* a = bar->addAction(text);
         connect(a, &QAction::triggered, this, slot);
@@ -138,6 +140,18 @@ void TGraphAreaForm::buildToolBar() {
         if (!file.isEmpty()) setBackgroundFile(file);
     });
     command(QStringLiteral("背景なし"), [this] { clearBackground(); });
+}
+
+void TGraphAreaForm::addIntegralButton(QToolBar* bar) {
+    QAction* integral = bar->addAction(QStringLiteral("定積分"));
+    integral->setCheckable(true);
+    connect(integral, &QAction::triggered, this, [this, integral] {
+        TFormIvalue* window = ToggleIntegralWindow(controller_, this);
+        integral->setChecked(window != nullptr);
+        if (window)
+            connect(window, &QObject::destroyed, integral, [integral] { integral->setChecked(false); });
+    });
+    actions_[integral->text()] = integral;
 }
 
 QAction* TGraphAreaForm::action(const QString& text) const {

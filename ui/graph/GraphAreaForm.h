@@ -4,8 +4,9 @@
 // controller's plane) and repaints whenever the controller has a new picture;
 // the drawing area follows the size of the window.  The mouse goes to the
 // tool of the controller's mouse mode; the wheel zooms; the tool bar holds
-// the mode buttons, the snapping switches, the pen and the background; the
-// status bar shows the cursor's coordinates and hints.
+// the mode buttons, the snapping switches, the integral window's button, the
+// pen and the background; the status bar shows the cursor's coordinates and
+// hints.
 
 #include "ui/controller/MouseMode.h"
 #include "ui/graph/GraphOverlays.h"
@@ -82,6 +83,8 @@ private:
     void fitWindowToArea(QSize area);
     void buildTools();
     void buildToolBar();
+    // "定積分": opens the definite-integral window, or closes it; down while it is open.
+    void addIntegralButton(QToolBar* bar);
     void buildStatusBar();
     void registerParticipants();
     void modeChanged(MouseMode mode);

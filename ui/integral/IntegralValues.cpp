@@ -35,12 +35,12 @@ Extended GraphAt(int graph, Extended x) {
     return result.effective && result.dimension != 2 ? result.Value : 0;
 }
 
-bool Defined(int graph) {
+} // namespace
+
+bool GraphDefined(int graph) {
     const TEquationFunction& e = Doc().Yfx[std::size_t(graph)];
     return !e.equation.empty() && !e.equation.ExecType.empty();
 }
-
-} // namespace
 
 IntegralValues ComputeIntegrals(const Tinterval& interval) {
     IntegralValues out;
@@ -60,7 +60,7 @@ IntegralValues ComputeIntegrals(const Tinterval& interval) {
         }
     }
     for (int k = 1; k <= kYfxCount; ++k) {
-        if (!Defined(k)) continue;
+        if (!GraphDefined(k)) continue;
         if (!Doc().Yfx[std::size_t(k)].visible) {
             out.values[std::size_t(k)] = 0;
             continue;

@@ -25,6 +25,9 @@ struct IntegralValues {
     std::array<std::optional<Extended>, kYfxCount + 1> values{};
 };
 
+// Graph y`graph` (1..20) has a compiled definition.
+bool GraphDefined(int graph);
+
 // Computes from Doc()'s graphs and `interval` (its Svalue, Evalue, SliceNo,
 // SFuncno and AreaQ); E < S gives values of the opposite sign.
 IntegralValues ComputeIntegrals(const Tinterval& interval);

@@ -6,9 +6,11 @@
 #include "ui/controller/DocumentController.h"
 #include "ui/mainmenu/FileCommands.h"
 #include "ui/mainmenu/SettingsMenu.h"
+#include "ui/note/NoteWindow.h"
 #include "ui/options/OptionsDialog.h"
 #include "ui/panel/DataPanel.h"
 #include "ui/panel/ParameterStepper.h"
+#include "ui/settings/StoredSettings.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -83,7 +85,8 @@ void MainMenu::buildEditMenu() {
     connect(undo_, &QAction::triggered, &controller, &DocumentController::undo);
     connect(redo_, &QAction::triggered, &controller, &DocumentController::redo);
     edit->addSeparator();
-    disabled(edit, QStringLiteral("ノートの編集"));
+    connect(add(edit, QStringLiteral("ノートの編集")), &QAction::triggered, this,
+            [&controller] { OpenNoteWindow(controller); });
     connect(add(edit, QStringLiteral("オプション")), &QAction::triggered, this,
             [this] { ShowOptionsDialog(panel_.controller(), &panel_); });
     AddSettingsMenu(*edit);
@@ -136,6 +139,11 @@ void MainMenu::buildHelpMenu() {
 void MainMenu::buildToolBar() {
     QToolBar* bar = panel_.addToolBar(QStringLiteral("ツールバー"));
     bar->setObjectName(QStringLiteral("MainToolBar"));
+    // Shown or hidden as the program was closed; the user hides it from the
+    // panel's context menu and "全パネル展開" shows it again.
+    bar->setVisible(StoredWindowState().ToolbarVisible);
+    connect(bar->toggleViewAction(), &QAction::toggled, this,
+            [](bool shown) { StoredWindowState().ToolbarVisible = shown; });
     QStyle* style = panel_.style();
     const auto tool = [&](QStyle::StandardPixmap icon, const QString& caption, auto slot,
                           bool enabled = true) {

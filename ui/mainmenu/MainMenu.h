@@ -1,8 +1,9 @@
 #pragma once
 // The main menu and the tool bar of the data panel: every entry with its
 // caption and shortcut.  File, history, afterimage, parameter, view, options
-// and settings entries are carried out here; the entries of windows and
-// outputs not yet in the program are present and disabled.
+// and settings entries are carried out here, and the note window opened; the
+// entries of windows and outputs not yet in the program are present and
+// disabled.
 
 #include <QKeySequence>
 #include <QObject>

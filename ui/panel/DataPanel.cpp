@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace veltar {
 
@@ -64,6 +65,9 @@ DataPanel::DataPanel(DocumentController& controller, EditorOpener& editors, QWid
     readLayout();
     rebuildObjectRows();
     arrangeParameters();
+    // The magnification the program closed with (the stored window state).
+    const int storedPercent = int(std::lround((1 + Screen().PresentationMode) * 100));
+    if (storedPercent != presentationPercent_) setPresentation(storedPercent);
 }
 
 DataPanel::~DataPanel() {

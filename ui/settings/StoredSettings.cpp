@@ -5,6 +5,7 @@
 #include "document/settings/OptionSettings.h"
 #include "document/settings/SettingsStore.h"
 #include "plot/pipeline/ScaleT.h"
+#include "ui/settings/ToolWindowPlaces.h"
 
 #include <QFontDatabase>
 
@@ -30,6 +31,7 @@ WindowState& StoredWindowState() {
 
 void ResetStoredWindowState() {
     StoredWindowState() = WindowState{};
+    RememberedToolWindows() = ToolWindowPlaces{};
 }
 
 void LoadStoredWindowState() {

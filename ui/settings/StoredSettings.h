@@ -10,7 +10,7 @@ namespace veltar {
 // The window, panel and output state read at start-up; the windows read it
 // when they are created and fill it before the program closes.
 WindowState& StoredWindowState();
-// Back to the compiled defaults (tests).
+// Back to the compiled defaults, the tool windows' places forgotten (tests).
 void ResetStoredWindowState();
 
 // LoadWindowState at start-up: fills StoredWindowState() (the editors'

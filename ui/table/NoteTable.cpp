@@ -8,12 +8,12 @@
 #include "ui/table/TableGrid.h"
 #include "ui/table/TableMemory.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace veltar {
@@ -30,28 +30,27 @@ QPushButton* Button(const QString& caption, QWidget* parent) {
 } // namespace
 
 NoteTable::NoteTable(DocumentController& controller, QWidget* parent)
-    : QDialog(parent), controller_(controller) {
-    setWindowTitle(QStringLiteral("ノート"));
-    auto* pages = new QTabWidget(this);
-    auto* page = new QWidget(pages);
-    auto* layout = new QVBoxLayout(page);
+    : QWidget(parent), controller_(controller) {
+    auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Cell(j,l)="), page);
-    formula_ = Button(QString(), page);
+    auto* caption = new QLabel(QStringLiteral("Cell(j,l)="), this);
+    formula_ = Button(QString(), this);
     caption->setBuddy(formula_);
     formula_->setAccessibleName(QStringLiteral("Cell(j,l)="));
-    auto* calc = Button(QStringLiteral("計算"), page);
-    auto* graph = Button(QStringLiteral("グラフ"), page);
+    auto* calc = Button(QStringLiteral("計算"), this);
+    calc->setToolTip(QStringLiteral("式を計算して選択セルに代入する"));
+    auto* graph = Button(QStringLiteral("グラフ"), this);
+    graph->setToolTip(QStringLiteral("散布図作成"));
     tools->addWidget(caption);
     tools->addWidget(formula_, 1);
     tools->addWidget(calc);
     tools->addWidget(graph);
     layout->addLayout(tools);
-    grid_ = new TableGrid(controller, page);
+    grid_ = new TableGrid(controller, this);
     layout->addWidget(grid_);
-    pages->addTab(page, QStringLiteral("テーブル"));
-    (new QVBoxLayout(this))->addWidget(pages);
-    resize(640, 480);
+    // The grid's corner button selects every cell and shows no text.
+    for (QAbstractButton* corner : grid_->findChildren<QAbstractButton*>())
+        corner->setAccessibleName(QStringLiteral("すべて選択"));
 
     connect(formula_, &QPushButton::clicked, this, [this] {
         OpenCalculatorFor(controller_, {OwnerKind::TableFormula}, this);
@@ -115,12 +114,6 @@ void NoteTable::sbGraphClick() {
     }
     ScatterWizard wizard(controller_, this);
     wizard.exec();
-}
-
-void OpenNoteTable(DocumentController& controller, QWidget* parent) {
-    auto* window = new NoteTable(controller, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
 }
 
 } // namespace veltar

@@ -1,9 +1,10 @@
 #pragma once
-// The note window ("ノート") with its table page ("テーブル"): the grid, the
-// table formula (its picture button opens the calculator), "計算" filling the
-// selected rows with it, and "グラフ" opening the scatter-plot wizard.
+// The table page ("テーブル") of the note window: the grid, the table
+// formula (its picture button opens the calculator), "計算" filling the
+// selected rows with it, and "グラフ" opening the scatter-plot wizard.  Cell
+// edits reach the document through the controller as they are made.
 
-#include <QDialog>
+#include <QWidget>
 
 class QPushButton;
 
@@ -12,7 +13,7 @@ namespace veltar {
 class DocumentController;
 class TableGrid;
 
-class NoteTable : public QDialog {
+class NoteTable : public QWidget {
     Q_OBJECT
 
 public:
@@ -35,9 +36,5 @@ private:
     TableGrid* grid_ = nullptr;
     QPushButton* formula_ = nullptr;
 };
-
-// Opens the note window on its table page (from "ノートの編集" and the
-// notes group's "編集").
-void OpenNoteTable(DocumentController& controller, QWidget* parent = nullptr);
 
 } // namespace veltar

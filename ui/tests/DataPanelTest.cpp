@@ -15,6 +15,7 @@
 #include "ui/panel/ObjectRow.h"
 #include "ui/panel/ParameterRow.h"
 #include "ui/panel/RenameIdentifier.h"
+#include "ui/settings/StoredSettings.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,7 @@ class DataPanelTest : public testing::PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
+        ResetStoredWindowState();
         // Made after the layers' reset, which uninstalls every host.
         made.emplace();
         Plane(200, 150, -5, 5, -5, 5);
@@ -268,6 +271,24 @@ TEST_F(DataPanelTest, RowsMoveWithinTheirGroupByDragAndKeys) {
     EXPECT_EQ(TheDocument().panels.yfx.order[3], 2);
 }
 
+TEST_F(DataPanelTest, TheToolBarKeepsItsShownStateAndUnfoldingAllShowsIt) {
+    QToolBar* bar = panel->findChild<QToolBar*>(QStringLiteral("MainToolBar"));
+    ASSERT_NE(bar, nullptr);
+    bar->toggleViewAction()->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(StoredWindowState().ToolbarVisible);
+    Menu(u"全パネル展開")->trigger();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(StoredWindowState().ToolbarVisible);
+}
+
+TEST_F(DataPanelTest, APanelStartsWithTheStoredMagnification) {
+    Screen().PresentationMode = 0.5; // as the stored window state sets it before the windows are made
+    DataPanel second(controller(), editors);
+    EXPECT_EQ(second.presentationPercent(), 150);
+    EXPECT_EQ(second.settings().presentationPercent, 150);
+}
+
 TEST_F(DataPanelTest, AGroupHeaderDraggedOntoAnotherGroupMovesTheGroup) {
     const std::array<int, 9> before = panel->groupOrder();
     const PanelGroup last = PanelGroup(before[8]);
@@ -357,6 +378,7 @@ TEST_F(DataPanelTest, ScreenReadersFindNamedGroupsRowsAndControls) {
     for (const char16_t* caption :
          {u"印刷", u"画像の保存", u"オプション", u"ノートの編集", u"ファイルの関連付け"})
         Menu(caption);
+    EXPECT_TRUE(Menu(u"ノートの編集")->isEnabled());
 }
 
 } // namespace
