@@ -2,6 +2,8 @@
 
 #include "document/TstringData.h"
 
+#include <utility>
+
 namespace veltar {
 
 namespace {
@@ -36,7 +38,52 @@ bool HasTopLevelComma(std::u16string_view text) {
     return false;
 }
 
+std::u16string_view Trimmed(std::u16string_view text) {
+    const auto first = text.find_first_not_of(u" \t");
+    if (first == std::u16string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(u" \t") - first + 1);
+}
+
+// The list separator at the top level inside an outer bracket that spans the
+// whole text, or npos ("(a),(b)" is no one bracket).
+std::size_t SeparatorInBracket(std::u16string_view text) {
+    if (text.size() < 2 || text.front() != u'(' || text.back() != u')') return std::u16string_view::npos;
+    int depth = 0;
+    std::size_t separator = std::u16string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'(' || c == u'[')
+            ++depth;
+        else if (c == u')' || c == u']')
+            --depth;
+        else if (c == ListChar && depth == 1 && separator == std::u16string_view::npos)
+            separator = i;
+        if (depth == 0 && i + 1 < text.size()) return std::u16string_view::npos;
+    }
+    return separator;
+}
+
 } // namespace
+
+PointComponents ComponentsOfVector(std::u16string_view pV) {
+    const std::u16string_view v = Trimmed(pV);
+    if (v.empty()) return {};
+    const std::size_t separator = SeparatorInBracket(v);
+    if (separator != std::u16string_view::npos)
+        return {std::u16string(Trimmed(v.substr(1, separator - 1))),
+                std::u16string(Trimmed(v.substr(separator + 1, v.size() - separator - 2)))};
+    const std::u16string e(v);
+    return {u"(" + e + u").x", u"(" + e + u").y"};
+}
+
+std::u16string WithCapitalRoots(std::u16string text) {
+    for (const auto& [from, to] : {std::pair{u"sqrt", u"Sqrt"}, std::pair{u"cbrt", u"Cbrt"}}) {
+        const std::u16string_view f(from), t(to);
+        for (std::size_t at = text.find(f); at != std::u16string::npos; at = text.find(f, at + t.size()))
+            text.replace(at, f.size(), t);
+    }
+    return text;
+}
 
 std::u16string VectorFromComponents(std::u16string_view px, std::u16string_view py) {
     std::u16string_view ex, ey;

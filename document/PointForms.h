@@ -11,4 +11,17 @@ namespace veltar {
 // else "(px,Py)" when either is not empty; else empty.
 std::u16string VectorFromComponents(std::u16string_view px, std::u16string_view py);
 
+struct PointComponents {
+    std::u16string x;
+    std::u16string y;
+};
+
+// px and Py from pV (trimmed): a bracket "(" … ")" holding a list separator
+// at its top level splits there; any other text E gives "(E).x" and
+// "(E).y"; an empty text gives two empty components.
+PointComponents ComponentsOfVector(std::u16string_view pV);
+
+// "sqrt" and "cbrt" written "Sqrt" and "Cbrt", as point expressions are compiled.
+std::u16string WithCapitalRoots(std::u16string text);
+
 } // namespace veltar

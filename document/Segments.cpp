@@ -9,6 +9,7 @@ Tsegment NewSegment(const TLineStyleSet& style) {
     segment.Colorno = style.Colorno;
     segment.Lwidth = style.Lwidth;
     segment.Lstyle = style.Lstyle;
+    segment.Lstyle2 = style.Lstyle2;
     return segment;
 }
 

@@ -8,11 +8,13 @@
 
 namespace veltar {
 
-// A line style: colour value, width number, line-style number.
+// A line style: colour value, width number, line-style number, and for
+// connected figures the arc style of angle marks (Lstyle2 of a figure).
 struct TLineStyleSet {
     std::int32_t Colorno = kBlue;
     std::uint8_t Lwidth = 3;
     std::uint8_t Lstyle = 1;
+    std::uint8_t Lstyle2 = 0;
 };
 
 // The style of a new point or figure.

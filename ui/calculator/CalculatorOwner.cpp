@@ -45,6 +45,7 @@ const TVeltarfunction* StoredFunction(const CalculatorOwner& owner) {
         return &doc.TableFormula;
     case OwnerKind::TableCell:
     case OwnerKind::StepWidth:
+    case OwnerKind::RangeEnd:
     case OwnerKind::InsertedText:
         return nullptr;
     }
@@ -99,6 +100,8 @@ QString PromptOf(const CalculatorOwner& owner) {
         return QStringLiteral("Cell(j,l)=");
     case OwnerKind::StepWidth:
         return QStringLiteral("Stepsize=");
+    case OwnerKind::RangeEnd:
+        return QStringLiteral("変域");
     case OwnerKind::InsertedText:
         return QStringLiteral("式=");
     }

@@ -27,6 +27,7 @@ enum class OwnerKind {
     TableFormula,  // the table formula that fills selected rows
     TableCell,     // one cell's text; x, y, z, w are its neighbours
     StepWidth,     // a parameter's step width (slot 1..14)
+    RangeEnd,      // an end of a curve's range (a plain value), only in a dialog's working copy
     InsertedText,  // an expression inserted into a text (the note's scripts) by textReceiver
 };
 

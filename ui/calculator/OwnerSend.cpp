@@ -208,6 +208,8 @@ SendOutcome SendToOwner(DocumentController& controller, const CalculatorOwner& o
         return {true, {}, MsgKind::Error};
     case OwnerKind::StepWidth:
         return SendStepWidth(controller, owner, text);
+    case OwnerKind::RangeEnd:
+        return {};
     }
     return {};
 }

@@ -177,6 +177,13 @@ public:
         // The script runtime: the blocks marked to run when a drag in the
         // graph window ends (the mouse button is released).
         std::function<void()> runMouseUpScripts;
+        // The open point dialog: a click of the graph window in plotting mode
+        // on point slot `pointUnder` (0: none) at world (wx, wy); true when
+        // the dialog took it (then no point is plotted).
+        std::function<bool(int pointUnder, Extended wx, Extended wy)> pointPicked;
+        // The open figure dialog: the letter of a vertex picked in the graph
+        // window ("x" or "y" for an axis).
+        std::function<void(char16_t letter)> vertexPicked;
     };
     Participants& participants() { return participants_; }
 

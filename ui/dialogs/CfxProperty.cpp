@@ -1,9 +1,8 @@
 #include "ui/dialogs/CfxProperty.h"
 
-#include "engine/compiler/Compiler.h"
-#include "plot/formula/FormulaPicture.h"
 #include "ui/ShowMsg.h"
 #include "ui/calculator/CalcForm.h"
+#include "ui/dialogs/DialogControls.h"
 #include "ui/dialogs/StyleControls.h"
 
 #include <QCheckBox>
@@ -17,17 +16,8 @@ namespace veltar {
 
 namespace {
 
-constexpr int kFormulaHeight = 32;
-constexpr int kFormulaSize = 18;
 constexpr int kMaxHatchNumber = 8;
 constexpr int kMaxBorderNumber = 4;
-
-QComboBox* NumberList(const QString& caption, int last, QWidget* parent) {
-    auto* list = new QComboBox(parent);
-    list->setAccessibleName(caption);
-    for (int number = 0; number <= last; ++number) list->addItem(QString::number(number));
-    return list;
-}
 
 QComboBox* PointLetterList(const QString& caption, QWidget* parent) {
     auto* list = new QComboBox(parent);
@@ -78,7 +68,7 @@ CfxProperty::CfxProperty(DocumentController& controller, FunctionKind kind, int 
     AddRow(form, QStringLiteral("太さ"), width_);
     AddRow(form, QStringLiteral("線種"), lineStyle_);
     if (model_.isImplicit()) {
-        hatch_ = NumberList(QStringLiteral("領域"), kMaxHatchNumber, this);
+        hatch_ = NewNumberList(QStringLiteral("領域"), 0, kMaxHatchNumber, this);
         border_ = NewLineStyleList(QStringLiteral("境界"), this);
         border_->setMaxCount(kMaxBorderNumber + 1);
         locusPoint_ = PointLetterList(QStringLiteral("軌跡点"), this);
@@ -140,18 +130,7 @@ void CfxProperty::showCopy() {
 }
 
 void CfxProperty::drawFormula() {
-    TVeltarfunction shown = model_.copy().equation;
-    int cursor = 0;
-    const std::u16string dispType = TokenizeText(shown.TextType, cursor, TokenSet{}).dispType;
-    FormulaPictureRequest request;
-    request.dispType = dispType;
-    request.height = kFormulaHeight;
-    request.size = kFormulaSize;
-    request.fixedHeight = true;
-    const FormulaPicture picture = DrawFormulaPicture(request);
-    formula_->setIcon(QIcon(QPixmap::fromImage(picture.image)));
-    formula_->setIconSize(picture.image.size());
-    formula_->setAccessibleDescription(QString::fromStdU16String(shown.TextType));
+    SetFormulaPicture(formula_, model_.copy().equation.TextType);
 }
 
 void CfxProperty::editFormula() {

@@ -1,9 +1,14 @@
 #include "ui/editors/ProgramEditors.h"
 
 #include "engine/evaluation/DocumentSlots.h"
+#include "plot/interaction/PlotPoint.h"
+#include "ui/ShowMsg.h"
 #include "ui/calculator/CalcForm.h"
 #include "ui/dialogs/CfxProperty.h"
+#include "ui/dialogs/PntProperty.h"
+#include "ui/dialogs/SegProperty.h"
 #include "ui/note/NoteWindow.h"
+#include "ui/panel/PanelObjects.h"
 
 namespace veltar {
 
@@ -26,7 +31,8 @@ void OpenCalculator(DocumentController& controller, OwnerKind kind, int slot) {
 } // namespace
 
 bool ProgramEditors::available(Editor editor) const {
-    return editor == Editor::Function || editor == Editor::Calculator || editor == Editor::Note;
+    return editor == Editor::Function || editor == Editor::Calculator || editor == Editor::Note ||
+           editor == Editor::Point || editor == Editor::Figure;
 }
 
 void ProgramEditors::editObject(ObjectRef object) {
@@ -41,7 +47,11 @@ void ProgramEditors::editObject(ObjectRef object) {
         OpenCalculator(controller_, OwnerKind::UserFunction, object.slot);
         return;
     case ObjectKind::Point:
+        OpenPointDialog(controller_, object.slot,
+                        GroupOf(object) == PanelGroup::Curves ? PointOrigin::Curves : PointOrigin::Points);
+        return;
     case ObjectKind::Figure:
+        OpenFigureDialog(controller_, object.slot);
         return;
     }
 }
@@ -62,6 +72,16 @@ void ProgramEditors::createInGroup(PanelGroup group) {
     case PanelGroup::UserFunctions:
         if (const int slot = FirstEmptySlot(kUsrCount, [&](int k) { return d.Usr[k].TextType.empty(); }))
             OpenCalculator(controller_, OwnerKind::UserFunction, slot);
+        return;
+    case PanelGroup::Curves:
+        if (const int slot = nextpoint(1))
+            OpenPointDialog(controller_, slot, PointOrigin::Curves);
+        else
+            ShowMsg(QStringLiteral("これ以上，図形を追加することはできません"), MsgKind::Warning,
+                    MsgButtons::Ok);
+        return;
+    case PanelGroup::Connected:
+        OpenFigureDialog(controller_, 0);
         return;
     case PanelGroup::Notes:
         openNote();

@@ -1,9 +1,9 @@
 #pragma once
 // The editors the data panel opens, as the program has them: the function
-// dialog for graphs and relations, the calculator for user functions,
-// parameter values and step widths, the note window.  The
-// point and figure dialogs are not among them yet: their entries stay
-// disabled.
+// dialog for graphs and relations, the point dialog for points and curves
+// (a new curve in the next free point slot), the figure dialog for
+// connected figures (a new one from "点結"), the calculator for user
+// functions, parameter values and step widths, the note window.
 
 #include "ui/panel/EditorOpener.h"
 

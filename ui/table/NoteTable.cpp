@@ -3,11 +3,14 @@
 #include "engine/evaluation/DocumentSlots.h"
 #include "ui/ShowMsg.h"
 #include "ui/calculator/CalcForm.h"
+#include "ui/controller/DocumentController.h"
 #include "ui/table/ScatterWizard.h"
 #include "ui/table/TableGrid.h"
+#include "ui/table/TableMemory.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +59,28 @@ NoteTable::NoteTable(DocumentController& controller, QWidget* parent)
     connect(calc, &QPushButton::clicked, this, &NoteTable::sbCalcClick);
     connect(graph, &QPushButton::clicked, this, &NoteTable::sbGraphClick);
     showFormula();
+    recall();
+}
+
+NoteTable::~NoteTable() {
+    remember();
+}
+
+void NoteTable::recall() {
+    const TableMemory& memory = RememberedTable();
+    for (int column = 0; column < memory.columnWidths.size() && column < grid_->columnCount(); ++column)
+        grid_->setColumnWidth(column, memory.columnWidths[column]);
+    // The cursor returns to its cell; nothing is selected until the user selects.
+    grid_->selectionModel()->setCurrentIndex(
+        grid_->model()->index(memory.currentCell.y(), memory.currentCell.x()), QItemSelectionModel::NoUpdate);
+}
+
+void NoteTable::remember() const {
+    TableMemory& memory = RememberedTable();
+    memory.columnWidths.clear();
+    for (int column = 0; column < grid_->columnCount(); ++column)
+        memory.columnWidths << grid_->columnWidth(column);
+    memory.currentCell = QPoint(std::max(grid_->currentColumn(), 0), std::max(grid_->currentRow(), 0));
 }
 
 void NoteTable::showFormula() {
@@ -66,8 +91,14 @@ void NoteTable::showFormula() {
 
 void NoteTable::sbCalcClick() {
     const QRect cells = grid_->selectedCells();
-    const int below =
-        grid_->sheet().fillWithFormula(cells.top(), cells.bottom(), cells.left(), cells.right());
+    int below = cells.top();
+    controller_.beginGesture(); // every selected block filled is one action
+    for (const QRect& block : grid_->selectedBlocks()) {
+        const int next =
+            grid_->sheet().fillWithFormula(block.top(), block.bottom(), block.left(), block.right());
+        if (block == cells) below = next;
+    }
+    controller_.endGesture();
     grid_->refresh();
     if (below == cells.top()) return;
     const QModelIndex first = grid_->model()->index(below - 1, cells.left() - 1);

@@ -18,14 +18,19 @@ class NoteTable : public QWidget {
 
 public:
     NoteTable(DocumentController& controller, QWidget* parent = nullptr);
+    // Remembers the column widths and the current cell for the next opening.
+    ~NoteTable() override;
     TableGrid* grid() const { return grid_; }
-    // "計算": fills the selected rows and moves the selection below them.
+    // "計算": fills the selected blocks and moves the selection below the
+    // block of the current cell; one undo step.
     void sbCalcClick();
     // "グラフ": the wizard, or the program's message when no slot is free.
     void sbGraphClick();
 
 private:
     void showFormula();
+    void recall();
+    void remember() const;
 
     DocumentController& controller_;
     TableGrid* grid_ = nullptr;

@@ -46,6 +46,20 @@ void StoreCell(int row, int column, const QString& text) {
     cell.Value = number.value_or(0);
 }
 
+// One user action on the table, however many cells it writes: one undo snapshot.
+class TableAction {
+public:
+    explicit TableAction(DocumentController& controller) : controller_(controller) {
+        controller_.beginGesture();
+    }
+    ~TableAction() { controller_.endGesture(); }
+    TableAction(const TableAction&) = delete;
+    TableAction& operator=(const TableAction&) = delete;
+
+private:
+    DocumentController& controller_;
+};
+
 } // namespace
 
 bool IsLabelText(const QString& text) {
@@ -80,7 +94,10 @@ QString TableSheet::cellText(int row, int column) const {
 }
 
 void TableSheet::write(int row, int column, const QStringList& texts) {
-    controller_.apply(Change::Table, [&](ChangeTracking& marks) {
+    bool same = true;
+    for (int k = 0; k < texts.size(); ++k) same = same && cellText(row, column + k) == texts[k];
+    if (same) return; // nothing to record or draw
+    controller_.commit(Change::Table, [&](ChangeTracking& marks) {
         for (int k = 0; k < texts.size(); ++k) StoreCell(row, column + k, texts[k]);
         marks.MarkChangedRange(tk::CellsP, tk::Cell);
         marks.MarkChangedRange(tk::AverageC, tk::QrtlC);
@@ -99,6 +116,7 @@ bool TableSheet::setCell(int row, int column, const QString& text) {
 int TableSheet::fillWithFormula(int first, int last, int firstColumn, int lastColumn) {
     const TVeltarfunction& formula = Doc().TableFormula;
     if (formula.TextType.empty() || formula.ExecType.empty()) return first;
+    const TableAction action(controller_);
     const int rows = Doc().TableCells.rows, columns = Doc().TableCells.cols;
     for (int row = first; row <= std::min(last, rows); ++row)
         for (int column = firstColumn; column <= std::min(lastColumn, columns); ++column) {
@@ -122,6 +140,7 @@ QString TableSheet::copyText(int top, int left, int bottom, int right) const {
 
 void TableSheet::paste(int row, int column, const QString& text) {
     const TGTable& table = Doc().TableCells;
+    const TableAction action(controller_);
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (int k = 0; k < lines.size() && row + k <= table.rows; ++k) {
@@ -135,6 +154,7 @@ void TableSheet::paste(int row, int column, const QString& text) {
 }
 
 void TableSheet::clear(int top, int left, int bottom, int right) {
+    const TableAction action(controller_);
     for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column) write(row, column, {QString()});
 }

@@ -5,7 +5,8 @@
 // selected rows with the table formula, tab-separated copy and paste, and
 // the scatter-plot wizard that turns two columns into a point sequence.
 // Cells live in the document's table (Doc().TableCells, rows and columns
-// from 1); every change goes through the document controller.
+// from 1); every change goes through the document controller, and each
+// user action (a cell, a fill, a paste, a clearing) is one undo snapshot.
 
 #include <QString>
 #include <QStringList>

@@ -2,16 +2,19 @@
 // selected rows and moves the selection below them, the clipboard keys, and
 // "グラフ" creates the point sequence through the wizard.
 #include "ui/table/NoteTable.h"
+#include "document/UndoRing.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "ui/calculator/OwnerSend.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/table/ScatterWizard.h"
 #include "ui/table/TableGrid.h"
+#include "ui/table/TableMemory.h"
 #include "ui/tests/ControllerFixture.h"
 #include "ui/tests/QtPrinting.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimer>
 
@@ -22,7 +25,16 @@ namespace {
 
 class NoteTableTest : public testing::ControllerTest {
 protected:
-    void SetUp() override { SetUpPlane(200, 150, 5); }
+    void SetUp() override {
+        SetUpPlane(200, 150, 5);
+        ResetTableMemory();
+    }
+
+    void SetFormula(const char* text) {
+        ASSERT_TRUE(SendToOwner(controller(), {OwnerKind::TableFormula}, QString::fromUtf8(text),
+                                SendKind::Definition)
+                        .accepted);
+    }
 
     // Types `text` into a cell as the editor does when it commits.
     static void Type(TableGrid& grid, int row, int column, const QString& text) {
@@ -73,6 +85,94 @@ TEST_F(NoteTableTest, GraphButtonCreatesThePointSequence) {
     note.sbGraphClick();
     EXPECT_EQ(Doc().Pnt[1].kind, 7);
     EXPECT_EQ(Doc().Pnt[1].Py.TextType, u"Cell(k,2) ");
+}
+
+// A refused edit puts the cursor back on its cell but leaves the block the
+// user chose selected: "計算" fills that block, not the refused cell's column.
+TEST_F(NoteTableTest, FillAfterARefusedEditCoversOnlyTheChosenBlock) {
+    NoteTable note(controller());
+    note.show();
+    TableGrid& grid = *note.grid();
+    SetFormula("j+10");
+    grid.clearSelection();
+    grid.setRangeSelected(QTableWidgetSelectionRange(0, 4, 2, 4), true);
+    grid.setCurrentCell(0, 4, QItemSelectionModel::NoUpdate);
+    Type(grid, 1, 1, QStringLiteral("1/"));
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.currentColumn(), 1);
+    note.sbCalcClick();
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(QString::fromStdU16String(Doc().TableCells.at(row, 5).str),
+                  QStringLiteral(" ") + QString::number(row + 9))
+            << row;
+        for (int column = 1; column <= 4; ++column)
+            EXPECT_TRUE(Doc().TableCells.at(row, column).str.empty()) << row << "," << column;
+    }
+    EXPECT_EQ(grid.currentRow(), 3);
+    EXPECT_EQ(grid.currentColumn(), 4);
+}
+
+TEST_F(NoteTableTest, TableEditsAreUndoneOneActionAtATime) {
+    NoteTable note(controller());
+    note.show();
+    TableGrid& grid = *note.grid();
+    const int recorded = UndoRing().lastpt();
+    Type(grid, 0, 0, QStringLiteral("5"));
+    SetFormula("j*2");
+    grid.setRangeSelected(QTableWidgetSelectionRange(0, 1, 3, 1), true);
+    grid.setCurrentCell(0, 1, QItemSelectionModel::NoUpdate);
+    note.sbCalcClick();
+    EXPECT_EQ(QString::fromStdU16String(Doc().TableCells.at(4, 2).str), QStringLiteral(" 6"));
+    EXPECT_EQ(UndoRing().lastpt(), recorded + 3); // the cell, the formula, the fill
+
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Doc().TableCells.at(4, 2).str.empty());
+    EXPECT_TRUE(Shown(grid, 3, 1).isEmpty());
+    EXPECT_EQ(Shown(grid, 0, 0).trimmed(), QStringLiteral("5"));
+
+    grid.clearSelection();
+    grid.setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 0), true);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_TRUE(Doc().TableCells.at(1, 1).str.empty());
+    controller().undo();
+    EXPECT_EQ(Shown(grid, 0, 0).trimmed(), QStringLiteral("5"));
+}
+
+TEST_F(NoteTableTest, KeysOfTheGrid) {
+    NoteTable note(controller());
+    note.show();
+    TableGrid& grid = *note.grid();
+    grid.setFocus();
+    grid.setCurrentCell(2, 3);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.currentRow(), 3);
+    EXPECT_EQ(grid.currentColumn(), 3);
+    grid.setCurrentCell(grid.rowCount() - 1, 0);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.currentRow(), grid.rowCount() - 1);
+
+    EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), QStringLiteral("1 a"));
+    EXPECT_EQ(grid.horizontalHeaderItem(9)->text(), QStringLiteral("10 t"));
+    QTest::keyClick(&grid, Qt::Key_Shift);
+    EXPECT_TRUE(grid.pairHeadings());
+    EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), QStringLiteral("1 A"));
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(grid.horizontalHeaderItem(8)->text(), QStringLiteral("9 Q"));
+    QTest::keyClick(&grid, Qt::Key_Shift);
+    EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), QStringLiteral("1 a"));
+}
+
+TEST_F(NoteTableTest, ColumnWidthsAndTheCurrentCellAreRemembered) {
+    {
+        NoteTable note(controller());
+        note.grid()->setColumnWidth(2, 151);
+        note.grid()->setCurrentCell(4, 2);
+    }
+    NoteTable again(controller());
+    EXPECT_EQ(again.grid()->columnWidth(2), 151);
+    EXPECT_EQ(again.grid()->currentRow(), 4);
+    EXPECT_EQ(again.grid()->currentColumn(), 2);
 }
 
 } // namespace

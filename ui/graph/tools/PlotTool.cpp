@@ -61,6 +61,8 @@ void PlotTool::press(const ToolEvent& e) {
 }
 
 void PlotTool::plotAt(const Aim& aim) {
+    const auto& pointPicked = context_.controller.participants().pointPicked;
+    if (pointPicked && pointPicked(aim.pointUnder, aim.wx, aim.wy)) return;
     const int slot = nextpoint(lastpoint1_);
     if (slot == 0) {
         ShowMsg(kNoFreePoint, MsgKind::Warning, MsgButtons::Ok);
@@ -88,7 +90,10 @@ void PlotTool::pickAt(const Aim& aim) {
         });
         lastpoint1_ = slot;
     }
-    if (picker_) picker_->vertexPicked(PointLetter(slot));
+    if (picker_)
+        picker_->vertexPicked(PointLetter(slot));
+    else if (const auto& vertexPicked = context_.controller.participants().vertexPicked)
+        vertexPicked(PointLetter(slot));
 }
 
 void PlotTool::paintOverlay(QPainter& painter) {

@@ -19,7 +19,10 @@ public:
 
 class PlotTool : public GraphTool {
 public:
-    // `picker` is used in modes 4 and 5 (may be null: then nothing is handed over).
+    // `picker` is used in modes 4 and 5 (may be null: then the controller's
+    // vertexPicked participant, the open figure dialog, receives the vertices).
+    // In mode 7 the open point dialog (the pointPicked participant) takes a
+    // click before a point is plotted.
     PlotTool(ToolContext& context, VertexPicker* picker);
 
     void press(const ToolEvent& e) override;
