@@ -6,6 +6,7 @@
 #include "engine/evaluation/DocumentSlots.h"
 #include "script/runtime/ScriptHost.h"
 #include "script/runtime/ScriptRuntime.h"
+#include "script/tests/ScriptFixture.h"
 
 #include <QString>
 #include <QStringList>
@@ -137,6 +138,26 @@ private:
         return it->second;
     }
     int pending_ = 0;
+};
+
+// A script test with a fake window host and its runtime; Run executes
+// lines as the note's one block.
+class HostedScriptTest : public ScriptTest {
+protected:
+    void SetUp() override {
+        ScriptTest::SetUp();
+        host.runtime = &runtime;
+    }
+    void Run(const std::vector<const char*>& lines) {
+        std::vector<const char*> note = {"#// main"};
+        note.insert(note.end(), lines.begin(), lines.end());
+        ASSERT_TRUE(Compile(Note(note)).ok);
+        runtime.RunScript(0);
+        host.finishWaits();
+    }
+
+    FakeScriptHost host;
+    ScriptRuntime runtime{host};
 };
 
 } // namespace veltar::testing

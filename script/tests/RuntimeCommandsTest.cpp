@@ -9,27 +9,16 @@
 namespace veltar::testing {
 namespace {
 
-class RuntimeCommandsTest : public ScriptTest {
+class RuntimeCommandsTest : public HostedScriptTest {
 protected:
     void SetUp() override {
-        ScriptTest::SetUp();
-        host.runtime = &runtime;
+        HostedScriptTest::SetUp();
         Doc().TableCells.create(20, 10);
-    }
-    void Run(const std::vector<const char*>& lines) {
-        std::vector<const char*> note = {"#// main"};
-        note.insert(note.end(), lines.begin(), lines.end());
-        ASSERT_TRUE(Compile(Note(note)).ok);
-        runtime.RunScript(0);
-        host.finishWaits();
     }
     static QString PointX(int n) { return QString::fromStdU16String(Doc().Pnt[std::size_t(n)].px.TextType); }
     static QString PointY(int n) { return QString::fromStdU16String(Doc().Pnt[std::size_t(n)].Py.TextType); }
     static QString PointV(int n) { return QString::fromStdU16String(Doc().Pnt[std::size_t(n)].pV.TextType); }
     static const TCell& Cell(int r, int c) { return Doc().TableCells.at(r, c); }
-
-    FakeScriptHost host;
-    ScriptRuntime runtime{host};
 };
 
 TEST_F(RuntimeCommandsTest, SetAreaWithEqualEndsAbandonsWithItsLine) {

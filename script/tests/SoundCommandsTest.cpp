@@ -34,32 +34,22 @@ public:
     std::vector<std::u16string> texts;
 };
 
-class SoundCommandsTest : public ScriptTest {
+class SoundCommandsTest : public HostedScriptTest {
 protected:
     void SetUp() override {
-        ScriptTest::SetUp();
+        HostedScriptTest::SetUp();
         ResetSound();
         TheSound().setOutput(&log);
-        host.runtime = &runtime;
         host.soundCommands = &commands;
     }
     void TearDown() override {
         ResetSound();
-        ScriptTest::TearDown();
-    }
-    void Run(const std::vector<const char*>& lines) {
-        std::vector<const char*> note = {"#// main"};
-        note.insert(note.end(), lines.begin(), lines.end());
-        ASSERT_TRUE(Compile(Note(note)).ok);
-        runtime.RunScript(0);
-        host.finishWaits();
+        HostedScriptTest::TearDown();
     }
 
     PlayLog log;
     AnswerNo warning;
     SoundCommands commands{&warning};
-    FakeScriptHost host;
-    ScriptRuntime runtime{host};
 };
 
 TEST_F(SoundCommandsTest, PlaySyncMakesTheRunWaitOnItsOwnClockForTheSoundsLength) {

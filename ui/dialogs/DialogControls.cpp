@@ -78,4 +78,11 @@ void LabelPositionPad::setPosition(int position) {
     for (int p = 1; p <= 9; ++p) buttons_[std::size_t(p)]->setChecked(p == position_);
 }
 
+QPushButton* NamedButton(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAccessibleName(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
 } // namespace veltar

@@ -17,6 +17,10 @@ namespace veltar {
 // Draws `text` (an expression as typed) as the button's picture.
 void SetFormulaPicture(QPushButton* button, const std::u16string& text);
 
+// A push button named by its caption for screen readers; Enter in the
+// dialog does not press it (only the default button answers Enter).
+QPushButton* NamedButton(const QString& caption, QWidget* parent);
+
 // A list of the numbers first..last; the item index is number - first.
 QComboBox* NewNumberList(const QString& caption, int first, int last, QWidget* parent);
 

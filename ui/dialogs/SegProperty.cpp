@@ -45,13 +45,6 @@ QLabel* Caption(const QString& text, QWidget* field) {
     return label;
 }
 
-QPushButton* Button(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAccessibleName(caption);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 SegProperty::SegProperty(DocumentController& controller, std::unique_ptr<FigureDialogModel> model,
@@ -204,9 +197,9 @@ QWidget* SegProperty::buildLabel() {
 QWidget* SegProperty::buildButtons() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
-    auto* ok = Button(QStringLiteral("O K"), row);
+    auto* ok = NamedButton(QStringLiteral("O K"), row);
     ok->setDefault(true);
-    auto* cancel = Button(QStringLiteral("ｷｬﾝｾﾙ"), row);
+    auto* cancel = NamedButton(QStringLiteral("ｷｬﾝｾﾙ"), row);
     layout->addStretch();
     layout->addWidget(ok);
     layout->addWidget(cancel);

@@ -4,6 +4,7 @@
 #include "ui/ShowMsg.h"
 #include "ui/calculator/CalcForm.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/dialogs/DialogControls.h"
 #include "ui/table/ScatterWizard.h"
 #include "ui/table/TableGrid.h"
 #include "ui/table/TableMemory.h"
@@ -18,28 +19,17 @@
 
 namespace veltar {
 
-namespace {
-
-QPushButton* Button(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAccessibleName(caption);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 NoteTable::NoteTable(DocumentController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("Cell(j,l)="), this);
-    formula_ = Button(QString(), this);
+    formula_ = NamedButton(QString(), this);
     caption->setBuddy(formula_);
     formula_->setAccessibleName(QStringLiteral("Cell(j,l)="));
-    auto* calc = Button(QStringLiteral("計算"), this);
+    auto* calc = NamedButton(QStringLiteral("計算"), this);
     calc->setToolTip(QStringLiteral("式を計算して選択セルに代入する"));
-    auto* graph = Button(QStringLiteral("グラフ"), this);
+    auto* graph = NamedButton(QStringLiteral("グラフ"), this);
     graph->setToolTip(QStringLiteral("散布図作成"));
     tools->addWidget(caption);
     tools->addWidget(formula_, 1);
