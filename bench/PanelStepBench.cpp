@@ -1,8 +1,7 @@
 // Holding a parameter's step button over the twenty-graph drawing at
-// 1280 x 800: one step of the held button from the click to the repainted
-// graph window and data panel (the value edit and the formula rows).  The
-// held loop calls the same step as a click; the fake repeat clock is not
-// involved, so the figure is the cost of one step.
+// 1280 x 800: one repeat of the held button's loop (a step and its drawing)
+// to the repainted graph window and data panel (the value edit and the
+// formula rows).  A fake clock makes every repeat due at once.
 
 #include "bench/TwentyGraphs.h"
 #include "ui/controller/DocumentController.h"
@@ -21,14 +20,11 @@ namespace {
 
 using namespace veltar;
 
-// The press steps (a held button repeats the same step); the release ends the gesture.
-void PressAndRelease(QWidget& button) {
+void SendMouse(QWidget& button, QEvent::Type type) {
     const QPointF centre = QRectF(button.rect()).center();
-    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&button, &event);
-    }
+    QMouseEvent event(type, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &event);
 }
 
 void HeldStepButtonStep(benchmark::State& state) {
@@ -48,18 +44,20 @@ void HeldStepButtonStep(benchmark::State& state) {
         state.SkipWithError("the parameter a has no row");
         return;
     }
+    // The button is held: every repeat of the held loop steps and draws.
+    std::int64_t now = 0;
+    a->setClock([&now] { return now; });
+    SendMouse(*a->upButton(), QEvent::MouseButtonPress);
     const int drawsBefore = controller.drawCount();
-    bool up = true;
     for (auto _ : state) {
-        QToolButton* button = up ? a->upButton() : a->downButton();
-        PressAndRelease(*button);
-        controller.redrawNow();
+        now += 1000;
+        a->repeatTick();
         graphArea.paintBox()->repaint();
         panel.repaint();
-        up = !up;
     }
     if (controller.drawCount() - drawsBefore != int(state.iterations()))
         state.SkipWithError("a step did not redraw the drawing");
+    SendMouse(*a->upButton(), QEvent::MouseButtonRelease);
     state.counters["steps/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(HeldStepButtonStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
