@@ -74,6 +74,7 @@ int RunGraphWindow(int argc, char** argv) {
     graphArea.setNoteOpener([&editors] { editors.openNote(); });
     FileChooser fileChooser;
     DataPanel panel(controller, editors);
+    graphArea.reserveWidthBeside(panel.frameGeometry().width());
     MainMenu menu(panel, fileChooser);
     menu.guardClose(graphArea);
     QObject::connect(&menu.files(), &FileCommands::projectOpened, &graphArea,

@@ -364,7 +364,7 @@ void TGraphAreaForm::ShowOpenedProject() {
 QSize TGraphAreaForm::availableAreaSize() const {
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize chrome = size() - paintBox_->size();
-    const QSize freeBox = screen()->availableGeometry().size() - frame - chrome;
+    const QSize freeBox = screen()->availableGeometry().size() - frame - chrome - QSize(reservedWidth_, 0);
     return freeBox - QSize(1, 1); // the box is one pixel larger than the area it shows
 }
 

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,6 +77,9 @@ public:
     // to the screen (AreaFitFactor), and the stored ranges of both axes, and
     // is drawn; the window fits it.
     void ShowOpenedProject();
+    // The width the data panel takes beside this window: an opened
+    // project's area is fitted into the screen without it.
+    void reserveWidthBeside(int width) { reservedWidth_ = std::max(0, width); }
 
     // The wheel: one event of `delta` at view position `pos`, at `nowMs` of
     // the window's clock; the area follows 700 ms after the last one.
@@ -156,6 +160,7 @@ private:
     std::map<QString, QAction*> actions_;
     QPoint mouse_;
     int heldKey_ = 0;
+    int reservedWidth_ = 0;
     bool hintShowsArea_ = true; // the second status panel shows the area text
 };
 

@@ -87,6 +87,17 @@ TEST_F(InitialFile, StoredAreaIsFittedToTheScreen) {
     EXPECT_EQ(double(plane.y.High), testing::kGraphYHigh);
 }
 
+// The data panel's width beside the window is left free.
+TEST_F(InitialFile, StoredAreaLeavesRoomForThePanel) {
+    TGraphAreaForm form(controller);
+    form.reserveWidthBeside(300);
+    Open(form, {ProjectPath() + QStringLiteral(".vlt")});
+    const QSize screen = form.screen()->availableGeometry().size();
+    const QSize window = form.frameGeometry().size();
+    EXPECT_LE(window.width() + 300, screen.width()) << window.width() << " on " << screen.width();
+    EXPECT_NEAR(double(GraphScale().x.VHigh) / GraphScale().y.VHigh, 500.0 / 400, 0.01);
+}
+
 TEST_F(InitialFile, MissingProjectIsReportedAndTheWindowStaysNew) {
     TGraphAreaForm form(controller);
     Show(form);
