@@ -5,6 +5,7 @@
 // tests of graphs and relations that the formula tips and curve snapping use.
 
 #include "BenchScene.h"
+#include "MixedScene.h"
 #include "plot/figures/FigureList.h"
 #include "plot/interaction/ApplyDrag.h"
 #include "plot/interaction/CurveHit.h"
@@ -34,35 +35,7 @@ void DefineDependentPoints() {
     Compile(free.Py, u"0.25", kFree);
     Compile(free.pV, u"(0.5,0.25)", kFree);
     Compile(free.Pr, u"0", kFree);
-    for (int slot = 2; slot < kOriginSlot; ++slot) {
-        TPointFunction& p = Doc().Pnt[slot];
-        const std::u16string angle = u"(" + std::u16string(1, char16_t(u'0' + slot % 10)) + u"*" +
-                                     std::u16string(1, char16_t(u'0' + slot / 10 + 1)) + u")";
-        const std::u16string position = u"P+(4cos" + angle + u",3sin" + angle + u")";
-        p.kind = slot % 7 == 0 ? 2 : 1;
-        Compile(p.pV, position, slot);
-        Compile(p.px, u"(" + position + u").x", slot);
-        Compile(p.Py, u"(" + position + u").y", slot);
-        if (p.kind == 2) Compile(p.Pr, u"0.5", slot);
-    }
-}
-
-void DefineFiguresAndRelations() {
-    const int types[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    for (int i = 0; i < kSegmentCount; ++i) {
-        Segments().AddItem();
-        Tsegment& s = TheDocument().Segments.Data[i + 1];
-        s.SegType = std::uint8_t(types[i % 12]);
-        const int count = SegPieceCount(s.SegType) == 5 ? 4 : SegPieceCount(s.SegType);
-        for (int v = 0; v < count; ++v) s.vertex[v] = std::uint8_t(1 + (i + v * 3) % 20);
-    }
-    const char16_t* relations[] = {u"(x-P.x)^2+(y-P.y)^2=4", u"sin(x y)=cos(y-P.y)"};
-    for (int c = 1; c <= 2; ++c) {
-        TEquationFunction& e = Doc().Cfn[c];
-        e.equation.TextType = relations[c - 1];
-        CompileEquation(e, true);
-        e.Colorno = 0x008000;
-    }
+    DefineRingPoints(2, u"", u"P+", u"0.5");
 }
 
 void DefineGraphs() {
@@ -81,7 +54,8 @@ ScaleT& DragScene() {
     ResetScene();
     Segments().Init();
     DefineDependentPoints();
-    DefineFiguresAndRelations();
+    DefineFigures(false);
+    DefineRelations(u"(x-P.x)^2+(y-P.y)^2=4", u"sin(x y)=cos(y-P.y)");
     ScaleT& plane = ShowScene();
     plane.changes.EverythingChanged();
     plane.SetScales();

@@ -7,29 +7,40 @@
 #include "plot/figures/FigureList.h"
 
 #include <string>
+#include <string_view>
 
 namespace veltar::bench {
 
-// Points 1..21 on a circle turning with a (some of them circles, one a
-// horizontal line); slot 22 stays the origin.
-inline void DefinePoints() {
-    for (int slot = 1; slot < kOriginSlot; ++slot) {
+// Points first..21 on an ellipse about `centre` ("" or a point's name and
+// "+"), at angles `turn` + a digit pattern; every seventh a circle of
+// `radius`.
+inline void DefineRingPoints(int first, std::u16string_view turn, std::u16string_view centre,
+                             std::u16string_view radius) {
+    for (int slot = first; slot < kOriginSlot; ++slot) {
         TPointFunction& p = Doc().Pnt[slot];
-        const std::u16string angle = u"(a+" + std::u16string(1, char16_t(u'0' + slot % 10)) + u"*" +
+        const std::u16string angle = u"(" + std::u16string(turn) +
+                                     std::u16string(1, char16_t(u'0' + slot % 10)) + u"*" +
                                      std::u16string(1, char16_t(u'0' + slot / 10 + 1)) + u")";
-        const std::u16string position = u"(4cos" + angle + u",3sin" + angle + u")";
+        const std::u16string position = std::u16string(centre) + u"(4cos" + angle + u",3sin" + angle + u")";
         p.kind = slot % 7 == 0 ? 2 : 1;
         Compile(p.pV, position, slot);
         Compile(p.px, u"(" + position + u").x", slot);
         Compile(p.Py, u"(" + position + u").y", slot);
-        if (p.kind == 2) Compile(p.Pr, u"0.5+a/10", slot);
+        if (p.kind == 2) Compile(p.Pr, std::u16string(radius), slot);
     }
+}
+
+// Points 1..21 on a circle turning with a (some of them circles, one a
+// horizontal line); slot 22 stays the origin.
+inline void DefinePoints() {
+    DefineRingPoints(1, u"a+", u"", u"0.5+a/10");
     TPointFunction& line = Doc().Pnt[21];
     line.kind = 3;
     Compile(line.Py, u"a/2", 21);
 }
 
-inline void DefineFigures() {
+// Figures of every type through the points; `styled` adds interiors and captions.
+inline void DefineFigures(bool styled = true) {
     const int types[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     for (int i = 0; i < kSegmentCount; ++i) {
         Segments().AddItem();
@@ -37,14 +48,17 @@ inline void DefineFigures() {
         s.SegType = std::uint8_t(types[i % 12]);
         const int count = SegPieceCount(s.SegType) == 5 ? 4 : SegPieceCount(s.SegType);
         for (int v = 0; v < count; ++v) s.vertex[v] = std::uint8_t(1 + (i + v * 3) % 20);
+        if (!styled) continue;
         if (s.SegType == 5 || s.SegType == 7 || s.SegType == 8 || s.SegType == 10) s.DcolorNo = 0x80FF80;
         s.LabelPos = 3;
         s.Caption = u"s";
     }
 }
 
-inline void DefineRelations() {
-    const char16_t* relations[] = {u"x^2+y^2=(2+a/4)^2", u"sin(x y)=cos y"};
+// The two implicit functions C1 and C2.
+inline void DefineRelations(const char16_t* first = u"x^2+y^2=(2+a/4)^2",
+                            const char16_t* second = u"sin(x y)=cos y") {
+    const char16_t* relations[] = {first, second};
     for (int c = 1; c <= 2; ++c) {
         TEquationFunction& e = Doc().Cfn[c];
         e.equation.TextType = relations[c - 1];

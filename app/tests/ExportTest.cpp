@@ -24,18 +24,12 @@ namespace {
 
 using testing::GraphPixel;
 using testing::GraphY;
+using testing::Headless;
 using testing::kGraphColour;
 using testing::ProgramRun;
 using testing::RunProgram;
 using testing::RunVeltar;
 using testing::SaveGraphProject;
-
-// No display at all: the export must not need one.
-QProcessEnvironment Headless() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-    return environment;
-}
 
 ProgramRun Export(const std::vector<std::string>& args) {
     std::vector<std::string> line{"--export"};

@@ -16,6 +16,12 @@ std::vector<std::string> Lines(const QByteArray& text) {
 
 } // namespace
 
+QProcessEnvironment Headless() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    return environment;
+}
+
 ProgramRun RunProgram(const QString& program, const std::vector<std::string>& args, const std::string& input,
                       const QProcessEnvironment& environment) {
     QStringList arguments;

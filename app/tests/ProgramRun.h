@@ -15,6 +15,9 @@ struct ProgramRun {
     int status = -1; // -1 when the program did not finish normally within 60 s
 };
 
+// The environment without any display: the command-line modes must not need one.
+QProcessEnvironment Headless();
+
 // Runs `program` with `args` (UTF-8), writing `input` to its standard input.
 ProgramRun RunProgram(const QString& program, const std::vector<std::string>& args,
                       const std::string& input = {},

@@ -20,15 +20,10 @@ namespace {
 
 using testing::GraphPixel;
 using testing::GraphY;
+using testing::Headless;
 using testing::kGraphColour;
 using testing::ProgramRun;
 using testing::RunVeltar;
-
-QProcessEnvironment Headless() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-    return environment;
-}
 
 class RunModeTest : public ::testing::Test {
 protected:

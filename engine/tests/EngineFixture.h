@@ -8,6 +8,7 @@
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalState.h"
 #include "engine/evaluation/Evaluator.h"
+#include "engine/evaluation/RowRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -70,5 +71,15 @@ protected:
         ASSERT_TRUE(CompileText(p.Py, slot, true).ok);
     }
 };
+
+// The request for one row of `f` over the rows `x` and `y` of `axis`.
+inline RowRequest RowRequestOf(const TVeltarfunction& f, const TAValue& x, const TAValue& y, EvalAxis axis) {
+    RowRequest request;
+    request.f = &f;
+    request.x = &x;
+    request.y = &y;
+    request.axis = axis;
+    return request;
+}
 
 } // namespace veltar::testing

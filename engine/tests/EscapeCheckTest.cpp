@@ -72,13 +72,8 @@ TEST_F(EscapeCheckTest, EscapeEndsLongLoopsOfARow) {
         ClearEvaluationStop();
         const auto start = Clock::now();
         const TVeltarfunction f = Compiled(text);
-        RowRequest request;
-        request.f = &f;
-        request.x = x.get();
-        request.y = y.get();
-        request.axis = axis;
         RowResult result;
-        EvalRow(request, result);
+        EvalRow(RowRequestOf(f, *x, *y, axis), result);
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(1)) << text;
         const TAValue& out = result.values();
         for (int c : {axis.lo(), 100, axis.hi()}) EXPECT_FALSE(out.D(c).effective) << text << " at " << c;

@@ -193,13 +193,8 @@ TEST_F(FunctionLibraryTest, RowsAgreeWithSingleValues) {
         SCOPED_TRACE(text);
         TVeltarfunction f = Compiled(text);
         ASSERT_FALSE(f.ExecType.empty());
-        RowRequest request;
-        request.f = &f;
-        request.x = x.get();
-        request.y = y.get();
-        request.axis = axis;
         RowResult result;
-        EvalRow(request, result);
+        EvalRow(RowRequestOf(f, *x, *y, axis), result);
         const TAValue* row = &result.values();
         int defined = 0;
         for (int c = axis.lo(); c <= axis.hi(); ++c) {
