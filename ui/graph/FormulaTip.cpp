@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "engine/evaluation/DocumentSlots.h"
+#include "plot/afterimages/Afterimages.h"
 #include "plot/formula/FormulaLayout.h"
 #include "plot/interaction/CurveHit.h"
 #include "plot/interaction/GraphHit.h"
@@ -37,6 +38,7 @@ TipObject FindTipObject(ScaleT& plane, QPoint pos) {
     using Kind = TipObject::Kind;
     Extended rx = 0, ry = 0;
     if (const int point = OnpointNo(plane, pos.x(), pos.y())) return {Kind::Point, point};
+    if (const int stored = ExistOnNo(plane, pos.x(), pos.y(), rx, ry)) return {Kind::Point, stored};
     if (const int line = OnCircleNo(plane, pos.x(), pos.y(), rx, ry, 0, 0, 0)) return {Kind::Point, line};
     if (const int curve = OnCrvNo(plane, pos.x(), pos.y(), rx, ry, 0, 0)) return {Kind::Point, curve};
     if (const int graph = OnYfxNo(plane, pos.x(), pos.y(), rx, ry, 0, 0)) return {Kind::Graph, graph};

@@ -1,7 +1,8 @@
 #pragma once
 // The formula tips of the graph window (the tool button "式の表示"): the
-// object under the cursor, looked up in the order point, circle or line,
-// curve, y = f(x) graph, implicit function, and its picture: the object's
+// object under the cursor, looked up in the order point, a point's stored
+// afterimage, circle or line, curve, y = f(x) graph, implicit function, and
+// its picture: the object's
 // name ("y" n "=" for a graph, "C" n ":" for an implicit function, the point's
 // caption otherwise) in bold Times New Roman, italic except for graphs,
 // followed by its typeset formula.  No widgets: the window shows the picture.
