@@ -9,6 +9,7 @@
 #include "plot/graphs/LocusDrawing.h"
 #include "plot/graphs/YfxGraph.h"
 #include "plot/implicit/CfnGraph.h"
+#include "plot/pipeline/PlaneHost.h"
 #include "plot/pipeline/ScaleT.h"
 #include "plot/points/PointGraph.h"
 #include "plot/raster/LinePrimitives.h"
@@ -198,7 +199,9 @@ void DrawBPnt(ScaleT& plane, QPainter& canvas, bool printoutQ) {
     TPntValue shownBefore = saved.pointValues;
     bool first = true;
     TColorSet frame;
+    const int frames = store.LastPoint() - store.FirstPoint() + 1;
     for (store.SetfirstItem(); !store.OutOfData() && !EscapePressed(); first = false) {
+        Host().replayProgress(100 * (store.NowPoint() - store.FirstPoint()) / frames);
         store.readItem(frame);
         TheDocument().CurrentColorSet = frame;
         UseFrameValues(frame);
@@ -223,6 +226,7 @@ void DrawBPnt(ScaleT& plane, QPainter& canvas, bool printoutQ) {
     }
     saved.restore(plane);
     eval.RecordingSuspended = false;
+    Host().replayEnded();
 }
 
 void ToAImage(ScaleT& plane) {

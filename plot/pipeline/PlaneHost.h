@@ -32,6 +32,10 @@ public:
     virtual void drawStickers(ScaleT&, QPainter&) {}
     // The marks of the parameters that changed are cleared after a drawing.
     virtual void clearParameterMarks(ScaleT&) {}
+    // A replay of the stored afterimages has drawn `percent` of its frames
+    // (0..100; the event loop does not run meanwhile); then it ended.
+    virtual void replayProgress(int percent) {}
+    virtual void replayEnded() {}
 
     // True while a script runs: a drawing requested then is honoured even
     // while another drawing runs.

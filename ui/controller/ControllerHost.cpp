@@ -123,6 +123,14 @@ void ControllerHost::drawingFinished(ScaleT&, bool objectsChanged) {
     controller_.drawingFinished(objectsChanged);
 }
 
+void ControllerHost::replayProgress(int percent) {
+    emit controller_.replayProgress(percent);
+}
+
+void ControllerHost::replayEnded() {
+    emit controller_.replayEnded();
+}
+
 void ControllerHost::drawOverlays(ScaleT& plane, QPainter& painter) {
     if (controller_.participants_.drawOverlays) controller_.participants_.drawOverlays(plane, painter);
 }

@@ -47,6 +47,8 @@ public:
     void drawOverlays(ScaleT&, QPainter&) override;
     bool showsStickers() const override;
     void drawStickers(ScaleT&, QPainter&) override;
+    void replayProgress(int percent) override;
+    void replayEnded() override;
     bool scriptRunning() const override;
     bool loadingFile() const override;
     bool dragging() const override;

@@ -210,6 +210,10 @@ signals:
     // An area undo step changed the size of the drawing area: the graph
     // window fits itself to plane()'s new size.
     void areaSizeRestored();
+    // A drawing replays the stored afterimages: `percent` of the frames are
+    // drawn (emitted while the event loop does not run); then it ended.
+    void replayProgress(int percent);
+    void replayEnded();
 
 private:
     friend class ControllerHost;

@@ -19,6 +19,8 @@ ComputationMonitor::ComputationMonitor(DocumentController& controller, QWidget& 
     now_ = [clock] { return clock->elapsed(); };
     controller_.participants().keyPressed = [this](int keyCode) { return poll(keyCode); };
     connect(&controller_, &DocumentController::pictureReady, this, &ComputationMonitor::finished);
+    connect(&controller_, &DocumentController::replayProgress, this, &ComputationMonitor::replayProgress);
+    connect(&controller_, &DocumentController::replayEnded, this, &ComputationMonitor::replayEnded);
 }
 
 ComputationMonitor::~ComputationMonitor() {
@@ -43,6 +45,21 @@ bool ComputationMonitor::poll(int keyCode) {
         QGuiApplication::sync();
     }
     return held_ && held_(keyCode);
+}
+
+void ComputationMonitor::replayProgress(int percent) {
+    if (captionBeforeReplay_.isNull()) {
+        captionBeforeReplay_ = window_.windowTitle();
+        if (showing_) captionBeforeReplay_.chop(kEscapeCaption.size()); // the hint follows the percentage
+    }
+    window_.setWindowTitle(captionBeforeReplay_ + QStringLiteral("  %1%").arg(percent) + kEscapeCaption);
+    QGuiApplication::sync();
+}
+
+void ComputationMonitor::replayEnded() {
+    if (captionBeforeReplay_.isNull()) return;
+    window_.setWindowTitle(captionBeforeReplay_);
+    captionBeforeReplay_ = QString();
 }
 
 void ComputationMonitor::finished() {

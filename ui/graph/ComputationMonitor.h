@@ -6,7 +6,10 @@
 // and notices a computation that lasts: once the polls of one computation
 // span kMonitorDelayMs, the window caption gets " : ESCキーで中断" and the
 // status bar "計算中" with the seconds so far, painted at once, until the
-// drawing is finished.  Esc then ends the computation (EscapeCheck.h).
+// drawing is finished.  Esc then ends the computation (EscapeCheck.h).  A
+// replay of the stored afterimages shows its progress in the caption at once:
+// the caption before it, "  ", the percentage of frames drawn and "%", then
+// the Esc hint.
 
 #include <QObject>
 #include <QString>
@@ -43,6 +46,8 @@ public:
 
 private:
     void finished();
+    void replayProgress(int percent);
+    void replayEnded();
 
     DocumentController& controller_;
     QWidget& window_;
@@ -52,6 +57,7 @@ private:
     qint64 started_ = -1, lastPoll_ = -1;
     bool showing_ = false;
     QString hint_;
+    QString captionBeforeReplay_; // null while no replay runs
 };
 
 } // namespace veltar
