@@ -8,7 +8,9 @@
 #include "ui/panel/FormulaView.h"
 #include "ui/panel/ParameterArrangement.h"
 #include "ui/panel/ParameterStepper.h"
+#include "ui/panel/StepLogic.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QTouchEvent>
 
 #include <cmath>
 
@@ -121,6 +124,9 @@ void ParameterRow::buildStepping() {
     connect(widthUp, &QToolButton::clicked, this, [this] { stepWidth(true); });
     widths->addWidget(widthDown);
     widths->addWidget(widthUp);
+    // A swipe over the width buttons steps the width; a tap clicks the button.
+    widthPanel_->setAttribute(Qt::WA_AcceptTouchEvents);
+    widthPanel_->installEventFilter(this);
     widthEdit_ = new QLineEdit(this);
     widthEdit_->setAccessibleName(QStringLiteral("増減幅"));
     widthEdit_->setToolTip(QStringLiteral("増減幅"));
@@ -215,7 +221,34 @@ void ParameterRow::release() {
     controller_.endGesture();
 }
 
+bool ParameterRow::handleWidthTouch(QTouchEvent* touch) {
+    if (touch->points().isEmpty()) return false;
+    const QPointF at = touch->points().first().position();
+    switch (touch->type()) {
+    case QEvent::TouchBegin:
+        touchStart_ = at;
+        return true;
+    case QEvent::TouchUpdate:
+        return true;
+    case QEvent::TouchEnd:
+        if (const std::optional<bool> up =
+                SwipeWidensStep(at.x() - touchStart_.x(), at.y() - touchStart_.y()))
+            stepWidth(*up);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widthPanel_->childAt(at.toPoint())))
+            button->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ParameterRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widthPanel_) {
+        const QEvent::Type type = event->type();
+        const bool touch =
+            type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd;
+        return touch && handleWidthTouch(static_cast<QTouchEvent*>(event));
+    }
     if (watched == letterButton_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         emit renameRequested(slot_, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());

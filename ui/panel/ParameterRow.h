@@ -14,6 +14,7 @@
 #include <functional>
 
 class QLineEdit;
+class QTouchEvent;
 class QToolButton;
 
 namespace veltar {
@@ -68,6 +69,7 @@ private:
     void toggleFixed();
     void setPendingLook(bool pendingNow);
     bool handleKey(QObject* watched, class QKeyEvent* key);
+    bool handleWidthTouch(QTouchEvent* touch);
 
     DocumentController& controller_;
     const int slot_;
@@ -84,6 +86,7 @@ private:
     HeldRepeat repeat_;
     QTimer repeatTimer_;
     QPointF cursor_;
+    QPointF touchStart_; // where a touch on the width buttons began
     Clock clock_;
 };
 

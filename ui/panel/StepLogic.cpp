@@ -71,4 +71,9 @@ Extended VerticalFactor(Extended offset, Extended half) {
     return kVerticalFactors[std::size_t(index + 3)];
 }
 
+std::optional<bool> SwipeWidensStep(double dx, double dy) {
+    if (std::abs(dx) < kSwipeDistance || std::abs(dx) < 2 * std::abs(dy)) return std::nullopt;
+    return dx > 0;
+}
+
 } // namespace veltar

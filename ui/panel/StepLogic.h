@@ -7,6 +7,7 @@
 #include "engine/values/Extended.h"
 
 #include <array>
+#include <optional>
 
 namespace veltar {
 
@@ -19,6 +20,12 @@ inline constexpr std::array<Extended, 22> kStepSeries = {
 Extended StepWidthUp(Extended delta);
 // The largest series width below `delta`, or `delta` itself below the bottom.
 Extended StepWidthDown(Extended delta);
+
+// A touch that went from `from` to `to` over the step-width buttons (pixels):
+// a swipe rightwards widens the step like the up button, leftwards narrows it
+// like the down button; a short or mostly vertical move is no swipe.
+inline constexpr double kSwipeDistance = 16;
+std::optional<bool> SwipeWidensStep(double dx, double dy);
 
 // The step width after switching the mode: to "+" (additive) from a
 // multiplier m gives m - 1; to "×" from a step d <= 1 gives d + 1, a larger
