@@ -1,5 +1,6 @@
 #include "ui/graph/GraphFrame.h"
 
+#include "ui/CaptureHiding.h"
 #include "ui/graph/ToolPalette.h"
 
 #include <QStatusBar>
@@ -28,6 +29,8 @@ QSize GraphFrame::sizeHint() const {
 
 void GraphFrame::setAutoHide(bool on) {
     autoHide_ = on;
+    SetHiddenWhenCaptured(palette_, on);
+    SetHiddenWhenCaptured(status_, on);
     shown_ = true;
     layoutChildren();
 }

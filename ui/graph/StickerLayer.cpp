@@ -6,9 +6,11 @@
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/ShowMsg.h"
+#include "ui/StickerDrag.h"
 #include "ui/controller/DocumentController.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -74,7 +76,32 @@ StickerLayer::StickerLayer(DocumentController& controller, QWidget& paintBox)
         if (what.testFlag(Change::Note) || what.testFlag(Change::Presentation)) rebuild();
     });
     connect(&controller_, &DocumentController::pictureReady, this, &StickerLayer::refresh);
+    paintBox_.setAcceptDrops(true);
+    paintBox_.installEventFilter(this);
     rebuild();
+}
+
+bool StickerLayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &paintBox_) return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (StickerOfMimeData(drag->mimeData()) > 0 && StickerOfMimeData(drag->mimeData()) <= count())
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const int n = StickerOfMimeData(drop->mimeData());
+        if (n < 1 || n > count()) return true;
+        dropAt(n, drop->position().toPoint());
+        drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 QSize StickerLayer::area() const {
@@ -163,6 +190,17 @@ void StickerLayer::releaseAt(int n) {
         place.left = at.x(), place.top = at.y();
         return true;
     });
+}
+
+void StickerLayer::dropAt(int n, QPoint pos) {
+    const QSize size = pictures_[std::size_t(n - 1)].size();
+    const QPoint at = ClampSticker(pos - QPoint(size.width() / 2, size.height() / 2), size, area());
+    controller_.apply(Change::Layout, [n, at](ChangeTracking&) {
+        StickerPlace& place = TheDocument().StickerPlaces[std::size_t(n)];
+        place = {at.x(), at.y(), false};
+        return true;
+    });
+    place(n);
 }
 
 void StickerLayer::deleteAll() {

@@ -3,7 +3,9 @@
 // the note text that lies on the graph (not docked in the data panel), over
 // the paint box, transparent where the sticker's shape is.  A left drag moves
 // a sticker within the drawing area; when its centre leaves the area it is
-// docked in the data panel's notes group instead; a double click or the
+// docked in the data panel's notes group instead; a sticker dragged out of
+// that group and dropped on the drawing area lies there again, centred on
+// the drop point; a double click or the
 // menu's "ノートの編集" opens the note window.  The pictures are made again
 // after every drawing, so values in the texts stay current, and are drawn
 // over the pictures that leave the program.
@@ -66,6 +68,12 @@ public:
     void pressAt(int n, QPoint pos);
     void moveTo(int n, QPoint pos);
     void releaseAt(int n);
+    // Sticker n dropped at `pos` of the paint box: it lies on the graph,
+    // centred there (within the drawing area).
+    void dropAt(int n, QPoint pos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();

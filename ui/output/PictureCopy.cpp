@@ -2,6 +2,7 @@
 
 #include "plot/pipeline/ScaleT.h"
 #include "plot/pipeline/VectorPicture.h"
+#include "ui/CaptureHiding.h"
 #include "ui/PictureFiles.h"
 #include "ui/output/PictureOutput.h"
 
@@ -33,7 +34,10 @@ QByteArray SvgBytes(ScaleT& plane) {
 } // namespace
 
 QImage CaptureWholeProgram(QWidget& graphWindow, QWidget& dataPanel) {
-    const QImage graph = graphWindow.grab().toImage();
+    const QImage graph = [&graphWindow] {
+        const CaptureHiding autoHidden(graphWindow);
+        return graphWindow.grab().toImage();
+    }();
     const QImage panel = dataPanel.grab().toImage();
     QImage whole(graph.width() + panel.width(), std::max(graph.height(), panel.height()),
                  QImage::Format_RGB32);

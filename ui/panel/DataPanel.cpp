@@ -6,6 +6,7 @@
 #include "plot/pipeline/ChangeTracking.h"
 #include "plot/pipeline/ScaleT.h"
 #include "ui/controller/DocumentController.h"
+#include "ui/panel/DockedStickers.h"
 #include "ui/panel/EditorOpener.h"
 #include "ui/panel/GroupBox.h"
 #include "ui/panel/ObjectRow.h"
@@ -88,6 +89,11 @@ void DataPanel::buildGroups() {
                                editors_.available(CreatorOf(PanelGroup(g))));
     }
     buildParameterHeader();
+    dockedStickers_ = new DockedStickers(controller_, groups_[std::size_t(PanelGroup::Notes)]);
+    dockedStickers_->setNoteOpener([this] {
+        if (editors_.available(Editor::Note)) editors_.openNote();
+    });
+    groups_[std::size_t(PanelGroup::Notes)]->setRows({dockedStickers_});
     for (int slot = 1; slot <= kParamCount; ++slot) {
         auto* row = new ParameterRow(controller_, slot, groups_[std::size_t(PanelGroup::Parameters)]);
         row->hide();
@@ -184,7 +190,8 @@ void DataPanel::writeLayout() {
 void DataPanel::rebuildObjectRows() {
     for (int g = 1; g <= kPanelGroups; ++g) {
         const PanelGroup group = PanelGroup(g);
-        if (group == PanelGroup::Parameters) continue;
+        // The parameter rows and the docked stickers keep rows of their own.
+        if (group == PanelGroup::Parameters || group == PanelGroup::Notes) continue;
         GroupBox* box = groups_[std::size_t(g)];
         std::vector<QWidget*> rows;
         for (const ObjectRef object : GroupObjects(group, layout_)) {

@@ -22,6 +22,7 @@ class QToolButton;
 namespace veltar {
 
 class DocumentController;
+class DockedStickers;
 class EditorOpener;
 class GroupBox;
 class ObjectRow;
@@ -43,6 +44,7 @@ public:
     // The row of an object or parameter, or nullptr when it is not shown.
     ObjectRow* objectRow(ObjectRef object) const;
     ParameterRow* parameterRow(int slot) const;
+    DockedStickers* dockedStickers() const { return dockedStickers_; }
     // Parameter slots in display order (ArrangeParameterRows).
     const std::vector<int>& shownParameters() const { return shownParameters_; }
     // The group area the script buttons go into (hidden while empty).
@@ -120,6 +122,7 @@ private:
     QScrollArea* scroll_;
     QWidget* groupArea_;
     QVBoxLayout* groupLayout_;
+    DockedStickers* dockedStickers_ = nullptr;
     QWidget* scriptArea_;
     QToolButton* afterimagesOff_ = nullptr;
     int presentationPercent_ = 100;

@@ -10,6 +10,7 @@
 #include "ui/mainmenu/FileChooser.h"
 #include "ui/mainmenu/FileCommands.h"
 #include "ui/mainmenu/MainMenu.h"
+#include "ui/panel/DockedStickers.h"
 #include "ui/panel/EditorOpener.h"
 #include "ui/panel/GroupBox.h"
 #include "ui/panel/ObjectRow.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -168,6 +170,63 @@ TEST_F(DataPanelTest, WidthButtonsModeButtonAndAltArrows) {
     QTest::keyClick(RowA().valueEdit(), Qt::Key_Left, Qt::AltModifier);
     QTest::keyClick(RowA().valueEdit(), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(RowA().valueEdit()->text(), QStringLiteral("0.8"));
+}
+
+TEST_F(DataPanelTest, SwipesOverTheWidthButtonsStepTheWidthAndATapClicks) {
+    QToolButton* up = nullptr;
+    for (QToolButton* button : RowA().findChildren<QToolButton*>())
+        if (button->accessibleName() == QStringLiteral("増減幅の増加")) up = button;
+    ASSERT_NE(up, nullptr);
+    QWidget* window = RowA().window();
+    QPointingDevice* finger = QTest::createTouchDevice();
+    const QPoint start = up->mapTo(window, up->rect().center());
+    auto swipe = [&](QPoint by) {
+        QTest::touchEvent(window, finger).press(0, start, window);
+        QTest::touchEvent(window, finger).move(0, start + by / 2, window);
+        QTest::touchEvent(window, finger).release(0, start + by, window);
+    };
+    const struct {
+        QPoint by;
+        const char* width;
+    } rows[] = {{{40, 0}, "0.2"},  // rightwards: the next wider step
+                {{-40, 4}, "0.1"}, // leftwards: back
+                {{-40, 0}, "0.05"},
+                {{0, 0}, "0.1"},    // a tap clicks the up button under the finger
+                {{10, 30}, "0.1"}}; // mostly downwards, ending off the buttons: nothing
+    for (const auto& row : rows) {
+        swipe(row.by);
+        EXPECT_EQ(RowA().widthEdit()->text(), QString::fromLatin1(row.width))
+            << row.by.x() << "," << row.by.y();
+    }
+}
+
+TEST_F(DataPanelTest, DockedStickersShowInTheNotesGroupAndADragOfTenPixelsCarriesOne) {
+    controller().commit(Change::Note, [](ChangeTracking&) {
+        Document& d = TheDocument();
+        d.NoteText = {u"first", u"~~~~~~~~", u"second"};
+        d.StickerPlaces[1] = {30, 40, false};
+        d.StickerPlaces[2] = {24, 4, true};
+        return true;
+    });
+    DockedStickers& docked = *panel->dockedStickers();
+    EXPECT_EQ(docked.sticker(1), nullptr) << "it lies on the graph";
+    QLabel* second = docked.sticker(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(second->pixmap().isNull());
+    int carried = 0;
+    docked.setDragStarter([&carried](int n, const QImage&) { carried = n; });
+    QTest::mousePress(second, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(second, QPoint(11, 8));
+    EXPECT_EQ(carried, 0) << "9 pixels: still a press";
+    QTest::mouseMove(second, QPoint(12, 8));
+    EXPECT_EQ(carried, 2);
+    QTest::mouseRelease(second, Qt::LeftButton, {}, QPoint(12, 8));
+    controller().apply(Change::Layout, [](ChangeTracking&) {
+        TheDocument().StickerPlaces[2].docked = false; // as the graph window does on the drop
+        return true;
+    });
+    EXPECT_EQ(docked.sticker(2), nullptr);
 }
 
 TEST_F(DataPanelTest, TheLetterHidesTheGraphAndTheRowCanBeHidden) {

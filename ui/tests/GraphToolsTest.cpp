@@ -1,6 +1,7 @@
 // The graph window's mouse modes with synthetic mouse, wheel and key events:
 // dragging points as one undo step, plotting, the wheel's settling, the free
 // pen and the background picture in the exported picture.
+#include "document/AfterimageStore.h"
 #include "document/Document.h"
 #include "document/DocumentHooks.h"
 #include "document/UndoRing.h"
@@ -11,6 +12,7 @@
 #include "plot/pipeline/ScaleT.h"
 #include "plot/tests/PlotFixture.h"
 #include "ui/PictureFiles.h"
+#include "ui/StickerDrag.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/graph/ComputationMonitor.h"
 #include "ui/graph/FormulaTip.h"
@@ -18,14 +20,17 @@
 #include "ui/graph/GraphFrame.h"
 #include "ui/graph/StickerLayer.h"
 #include "ui/graph/ToolPalette.h"
+#include "ui/output/PictureCopy.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -347,6 +352,20 @@ TEST_F(GraphTools, HoveringAGraphShowsItsFormulaTip) {
     EXPECT_FALSE(form->formulaTip()->isVisible());
 }
 
+TEST_F(GraphTools, AStoredAfterimageOfAPointShowsThePointsFormula) {
+    PlainPoint(kA, u"2", u"1");
+    DrawAll();
+    TColorSet frame;
+    frame.pvalue[kA] = Value(kA);
+    frame.pvalue[kA].PAImage = true; // its mark stays as an afterimage
+    ASSERT_TRUE(Bpnt().AddItem(frame));
+    PlainPoint(kA, u"-3", u"-3"); // the point moves on: only its afterimage stays at (2, 1)
+    DrawAll();
+    const TipObject stored = FindTipObject(controller().plane(), View(2, 1));
+    EXPECT_EQ(stored, (TipObject{TipObject::Kind::Point, kA}));
+    EXPECT_EQ(FindTipObject(controller().plane(), View(-2, 1)).kind, TipObject::Kind::None);
+}
+
 TEST_F(GraphTools, TickButtonsNarrowBothAxesOrOneFromTheirMenu) {
     ScaleT& plane = controller().plane();
     const Extended x0 = plane.x.NUmberR, y0 = plane.y.NUmberR;
@@ -373,6 +392,15 @@ TEST_F(GraphTools, TheAutoHiddenPaletteShowsNearTheTopEdgeWithoutResizingTheArea
     EXPECT_TRUE(form->palette().isVisible());
     QApplication::processEvents();
     EXPECT_EQ(QSize(controller().plane().x.VHigh, controller().plane().y.VHigh), area);
+    // A capture of the whole program shows the drawing under the palette.
+    const QPoint middle = form->palette().rect().center();
+    QWidget panel;
+    panel.resize(10, 10);
+    const QImage whole = CaptureWholeProgram(*form, panel);
+    const QPoint inWindow = form->palette().mapTo(form.get(), middle);
+    EXPECT_EQ(whole.pixelColor(inWindow),
+              controller().plane().GraphLayers[0].pixelColor(box()->mapFrom(form.get(), inWindow)));
+    EXPECT_TRUE(form->palette().isVisible()) << "shown again after the capture";
     form->setPaletteAutoHide(false);
     EXPECT_EQ(box()->y(), form->palette().height());
 }
@@ -423,6 +451,19 @@ TEST_F(GraphTools, StickersLieOnTheGraphMoveWithTheMouseAndAppearInTheExportedPi
     EXPECT_TRUE(d.StickerPlaces[1].docked) << "its centre left the area: docked";
     EXPECT_EQ(stickers.sticker(1), nullptr);
 
+    // Dragged back out of the data panel: it lies where it is dropped, centred.
+    std::unique_ptr<QMimeData> carried(StickerMimeData(1));
+    const QPoint dropped(100, 90);
+    QDragEnterEvent enter(dropped, Qt::MoveAction, carried.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(dropped), Qt::MoveAction, carried.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_FALSE(d.StickerPlaces[1].docked);
+    ASSERT_NE(stickers.sticker(1), nullptr);
+    EXPECT_LE((stickers.sticker(1)->geometry().center() - dropped).manhattanLength(), 2) << "centred";
+
     const int recorded = UndoRing().lastpt();
     stickers.deleteAll();
     EXPECT_EQ(stickers.count(), 0);
@@ -446,6 +487,28 @@ TEST_F(GraphTools, ALastingComputationShowsTheEscapeCaptionUntilTheDrawingEnds) 
     EXPECT_TRUE(form->hintPanel()->text().startsWith(QStringLiteral("計算中 0.8 秒")));
     controller().redrawNow(true);
     EXPECT_FALSE(monitor.showing());
+    EXPECT_EQ(form->windowTitle(), caption);
+}
+
+TEST_F(GraphTools, AReplayShowsItsProgressInTheCaptionAndRestoresIt) {
+    PlainPoint(kA, u"1", u"1");
+    DrawAll();
+    TColorSet frame;
+    for (int n = 0; n < 4; ++n) {
+        frame.pvalue[kA] = Value(kA);
+        frame.pvalue[kA].PAImage = true;
+        frame.pvalue[kA].pxv = n; // each frame differs, so the store keeps all four
+        ASSERT_TRUE(Bpnt().AddItem(frame));
+    }
+    const QString caption = form->windowTitle();
+    QStringList seen;
+    QObject::connect(&controller(), &DocumentController::replayProgress, form.get(),
+                     [&] { seen << form->windowTitle(); });
+    controller().plane().changes.MarkAreaChanged();
+    controller().redrawNow(true);
+    const QString hint = QStringLiteral(" : ESCキーで中断");
+    EXPECT_EQ(seen, (QStringList{caption + "  0%" + hint, caption + "  25%" + hint, caption + "  50%" + hint,
+                                 caption + "  75%" + hint}));
     EXPECT_EQ(form->windowTitle(), caption);
 }
 
