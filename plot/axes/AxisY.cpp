@@ -67,7 +67,8 @@ void YTick(AxesCanvas& axes, bool shown, Extended sub, Extended v, int column, i
 void YTicksAndNumbers(AxesCanvas& axes, bool shown, int column, int areaWidth, int spacing, int nameHeight) {
     ScaleSubT& y = axes.plane.y;
     const Extended sub = y.SubWidth();
-    const int topLimit = RoundHalfUp(TickNumberFontHeight() / 4.0L * Plot().ResolutionFactor) + nameHeight;
+    // Both heights are already in the canvas's units (ResolutionFactor applied).
+    const int topLimit = RoundHalfUp(TickNumberFontHeight() / 4.0L) + nameHeight;
     const TickSpan ticks = AxisTicks(y, sub);
     for (long k = ticks.first; k <= ticks.last; ++k) {
         const Extended v = k * sub;

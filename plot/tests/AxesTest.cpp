@@ -173,6 +173,24 @@ TEST_F(AxesTest, ExportNumbersTheTicksOfTheScreen) {
     Plot().ResolutionFactor = 1;
 }
 
+TEST_F(AxesTest, AHighResolutionPictureNumbersTheSameTopTicks) {
+    ScaleT& plane = DefaultPlane();
+    Render(plane);
+    const auto numberLeftOfAxis = [](const QImage& image, int factor, int row) {
+        return CountDark(image, QRect(150 * factor, row * factor - 8 * factor, 45 * factor, 16 * factor));
+    };
+    ASSERT_GT(numberLeftOfAxis(plane.GraphLayers[0], 1, 40), 0) << "4 stands on the screen";
+    Plot().ResolutionFactor = 4;
+    QImage picture(1601, 1601, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        SetAxes(plane, painter);
+    }
+    Plot().ResolutionFactor = 1;
+    EXPECT_GT(numberLeftOfAxis(picture, 4, 40), 0) << "and in the picture four times as fine";
+}
+
 class ArrowTest : public PlotTest {
 protected:
     QImage image{200, 100, QImage::Format_RGB32};
