@@ -22,7 +22,7 @@ constexpr int kJpegQuality = 100;
 
 bool WriteRaster(const QImage& image, const QString& extension, QIODevice& device) {
     if (extension == u".gif") return WriteGif(image, device);
-    if (extension == u".png") return image.save(&device, "PNG");
+    if (extension == u".png") return image.save(&device, "PNG", kPngQuality);
     if (extension == u".bmp") return image.save(&device, "BMP");
     return image.save(&device, "JPEG", kJpegQuality);
 }
