@@ -12,6 +12,7 @@
 #include "ui/controller/DocumentController.h"
 #include "ui/graph/AreaResize.h"
 #include "ui/graph/ComputationMonitor.h"
+#include "ui/graph/FloatingParameters.h"
 #include "ui/graph/FormulaTip.h"
 #include "ui/graph/GraphFrame.h"
 #include "ui/graph/GraphPaintBox.h"
@@ -71,6 +72,7 @@ TGraphAreaForm::TGraphAreaForm(DocumentController& controller, QWidget* parent)
     buildPalette();
     buildStatusBar();
     stickers_ = std::make_unique<StickerLayer>(controller_, *paintBox_);
+    floatingParameters_ = std::make_unique<FloatingParameters>(controller_, *paintBox_);
     monitor_ = std::make_unique<ComputationMonitor>(controller_, *this, *hint_);
     registerParticipants();
     modeChanged(controller_.mouseMode());

@@ -33,6 +33,7 @@ class ComputationMonitor;
 class DocumentController;
 class GraphFrame;
 class GraphPaintBox;
+class FloatingParameters;
 class StickerLayer;
 class ToolPalette;
 class VertexPicker;
@@ -99,6 +100,7 @@ public:
     ComputationMonitor& monitor() const { return *monitor_; }
     // The note stickers lying on the graph.
     StickerLayer& stickers() const { return *stickers_; }
+    FloatingParameters& floatingParameters() const { return *floatingParameters_; }
     // What opens the note window (the sticker menu, a double click on a sticker).
     void setNoteOpener(std::function<void()> open);
     // The palette hides itself while the mouse is over the drawing ("自動的に隠す").
@@ -147,6 +149,7 @@ private:
     GraphFrame* frame_;
     QLabel* tip_ = nullptr;
     std::unique_ptr<StickerLayer> stickers_;
+    std::unique_ptr<FloatingParameters> floatingParameters_;
     std::unique_ptr<ComputationMonitor> monitor_;
     ToolContext toolContext_;
     std::unique_ptr<GraphTool> normalTool_, zoomTool_, penTool_, plotTool_;

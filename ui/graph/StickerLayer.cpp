@@ -5,8 +5,8 @@
 #include "plot/labels/StickerPicture.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
+#include "ui/ControlDrag.h"
 #include "ui/ShowMsg.h"
-#include "ui/StickerDrag.h"
 #include "ui/controller/DocumentController.h"
 
 #include <QContextMenuEvent>
@@ -82,26 +82,16 @@ StickerLayer::StickerLayer(DocumentController& controller, QWidget& paintBox)
 }
 
 bool StickerLayer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &paintBox_) return false;
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (StickerOfMimeData(drag->mimeData()) > 0 && StickerOfMimeData(drag->mimeData()) <= count())
-            drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const int n = StickerOfMimeData(drop->mimeData());
-        if (n < 1 || n > count()) return true;
-        dropAt(n, drop->position().toPoint());
-        drop->acceptProposedAction();
-        return true;
-    }
-    default:
+    const QEvent::Type type = event->type();
+    if (watched != &paintBox_ ||
+        (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
         return false;
-    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    const int n = DraggedNumber(drop->mimeData(), DraggedControl::Sticker);
+    if (n < 1 || n > count()) return false;
+    if (type == QEvent::Drop) dropAt(n, drop->position().toPoint());
+    drop->acceptProposedAction();
+    return true;
 }
 
 QSize StickerLayer::area() const {

@@ -5,6 +5,7 @@
 #include "plot/afterimages/Afterimages.h"
 #include "plot/pipeline/ChangeTracking.h"
 #include "plot/pipeline/ScaleT.h"
+#include "ui/ControlDrag.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/panel/DockedStickers.h"
 #include "ui/panel/EditorOpener.h"
@@ -15,6 +16,7 @@
 #include "ui/panel/RenameIdentifier.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,6 +34,14 @@ namespace {
 
 constexpr int kInitialPanelWidth = 420;
 
+// A parameter row carried to the graph window, showing its picture.
+void DragParameterRow(ParameterRow& row) {
+    auto* drag = new QDrag(&row);
+    drag->setMimeData(DraggedControlData(DraggedControl::ParameterRow, row.slot()));
+    drag->setPixmap(row.grab());
+    drag->exec(Qt::CopyAction);
+}
+
 } // namespace
 
 DataPanel::DataPanel(DocumentController& controller, EditorOpener& editors, QWidget* parent)
@@ -45,6 +55,7 @@ DataPanel::DataPanel(DocumentController& controller, EditorOpener& editors, QWid
     scriptArea_->setAccessibleName(QStringLiteral("スクリプト"));
     new QHBoxLayout(scriptArea_);
     scriptArea_->hide();
+    parameterDrag_ = [this](int slot) { DragParameterRow(*parameterRows_[std::size_t(slot)]); };
     buildGroups();
     scroll_->setWidget(groupArea_);
     scroll_->setWidgetResizable(true);
@@ -101,6 +112,7 @@ void DataPanel::buildGroups() {
         connect(row, &QWidget::customContextMenuRequested, this,
                 [this, row](QPoint at) { openParameterPopup(row->slot(), row->mapToGlobal(at)); });
         connect(row, &ParameterRow::focusNeighbour, this, &DataPanel::focusNeighbour);
+        connect(row, &ParameterRow::dragOutStarted, this, [this](int slot) { parameterDrag_(slot); });
         connect(row, &ParameterRow::renameRequested, this, [this](int slot, QPoint at) {
             openRenamePopup({true, {}, slot}, at);
         });

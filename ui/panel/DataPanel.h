@@ -14,6 +14,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QScrollArea;
 class QVBoxLayout;
@@ -45,6 +46,8 @@ public:
     ObjectRow* objectRow(ObjectRef object) const;
     ParameterRow* parameterRow(int slot) const;
     DockedStickers* dockedStickers() const { return dockedStickers_; }
+    // What an Alt drag of a parameter row does (tests replace the drag and drop session).
+    void setParameterDragStarter(std::function<void(int slot)> start) { parameterDrag_ = std::move(start); }
     // Parameter slots in display order (ArrangeParameterRows).
     const std::vector<int>& shownParameters() const { return shownParameters_; }
     // The group area the script buttons go into (hidden while empty).
@@ -122,6 +125,7 @@ private:
     QScrollArea* scroll_;
     QWidget* groupArea_;
     QVBoxLayout* groupLayout_;
+    std::function<void(int)> parameterDrag_;
     DockedStickers* dockedStickers_ = nullptr;
     QWidget* scriptArea_;
     QToolButton* afterimagesOff_ = nullptr;

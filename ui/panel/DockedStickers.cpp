@@ -3,7 +3,7 @@
 #include "document/Document.h"
 #include "document/StickerTexts.h"
 #include "plot/labels/StickerPicture.h"
-#include "ui/StickerDrag.h"
+#include "ui/ControlDrag.h"
 #include "ui/controller/DocumentController.h"
 
 #include <QDrag>
@@ -18,7 +18,7 @@ namespace {
 
 void DragSticker(QWidget* source, int n, const QImage& picture) {
     auto* drag = new QDrag(source);
-    drag->setMimeData(StickerMimeData(n));
+    drag->setMimeData(DraggedControlData(DraggedControl::Sticker, n));
     drag->setPixmap(QPixmap::fromImage(picture));
     drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
     drag->exec(Qt::MoveAction);

@@ -242,7 +242,35 @@ bool ParameterRow::handleWidthTouch(QTouchEvent* touch) {
     }
 }
 
+bool ParameterRow::handleLetterAltDrag(QEvent* event) {
+    constexpr int kDragDistance = 10;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !mouse->modifiers().testFlag(Qt::AltModifier)) return false;
+        altPressedAt_ = mouse->globalPosition().toPoint();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (!altPressedAt_ || (at - *altPressedAt_).manhattanLength() < kDragDistance)
+            return bool(altPressedAt_);
+        altPressedAt_.reset();
+        emit dragOutStarted(slot_);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const bool held = bool(altPressedAt_);
+        altPressedAt_.reset();
+        return held; // an Alt click is no toggle of the fixed state
+    }
+    default:
+        return false;
+    }
+}
+
 bool ParameterRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == letterButton_ && handleLetterAltDrag(event)) return true;
     if (watched == widthPanel_) {
         const QEvent::Type type = event->type();
         const bool touch =

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QTouchEvent;
@@ -55,6 +56,8 @@ signals:
     void widthDoubleClicked(int slot);
     // A right click on the letter: the rename popup.
     void renameRequested(int slot, QPoint globalPosition);
+    // The letter was dragged with Alt held: the row may go onto the graph.
+    void dragOutStarted(int slot);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +73,7 @@ private:
     void setPendingLook(bool pendingNow);
     bool handleKey(QObject* watched, class QKeyEvent* key);
     bool handleWidthTouch(QTouchEvent* touch);
+    bool handleLetterAltDrag(QEvent* event);
 
     DocumentController& controller_;
     const int slot_;
@@ -86,7 +90,8 @@ private:
     HeldRepeat repeat_;
     QTimer repeatTimer_;
     QPointF cursor_;
-    QPointF touchStart_; // where a touch on the width buttons began
+    QPointF touchStart_;                 // where a touch on the width buttons began
+    std::optional<QPoint> altPressedAt_; // where the letter was pressed with Alt held
     Clock clock_;
 };
 

@@ -229,6 +229,20 @@ TEST_F(DataPanelTest, DockedStickersShowInTheNotesGroupAndADragOfTenPixelsCarrie
     EXPECT_EQ(docked.sticker(2), nullptr);
 }
 
+TEST_F(DataPanelTest, TheLetterDraggedWithAltCarriesTheRowAndAnAltClickTogglesNothing) {
+    int carried = 0;
+    panel->setParameterDragStarter([&carried](int slot) { carried = slot; });
+    QToolButton* letter = RowA().letterButton();
+    QTest::mousePress(letter, Qt::LeftButton, Qt::AltModifier, QPoint(4, 4));
+    QTest::mouseMove(letter, QPoint(12, 4));
+    EXPECT_EQ(carried, 0) << "8 pixels: still a press";
+    QTest::mouseMove(letter, QPoint(14, 4));
+    EXPECT_EQ(carried, kA);
+    QTest::mouseRelease(letter, Qt::LeftButton, Qt::AltModifier, QPoint(14, 4));
+    QTest::mouseClick(letter, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_TRUE(Doc().Prm(kA).variable) << "no toggle of the fixed state";
+}
+
 TEST_F(DataPanelTest, TheLetterHidesTheGraphAndTheRowCanBeHidden) {
     const ObjectRef y2{ObjectKind::Graph, 2};
     ObjectRow* row = panel->objectRow(y2);

@@ -11,16 +11,18 @@
 #include "plot/overlays/FreePen.h"
 #include "plot/pipeline/ScaleT.h"
 #include "plot/tests/PlotFixture.h"
+#include "ui/ControlDrag.h"
 #include "ui/PictureFiles.h"
-#include "ui/StickerDrag.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/graph/ComputationMonitor.h"
+#include "ui/graph/FloatingParameters.h"
 #include "ui/graph/FormulaTip.h"
 #include "ui/graph/GraphAreaForm.h"
 #include "ui/graph/GraphFrame.h"
 #include "ui/graph/StickerLayer.h"
 #include "ui/graph/ToolPalette.h"
 #include "ui/output/PictureCopy.h"
+#include "ui/panel/ParameterRow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +36,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -452,7 +455,7 @@ TEST_F(GraphTools, StickersLieOnTheGraphMoveWithTheMouseAndAppearInTheExportedPi
     EXPECT_EQ(stickers.sticker(1), nullptr);
 
     // Dragged back out of the data panel: it lies where it is dropped, centred.
-    std::unique_ptr<QMimeData> carried(StickerMimeData(1));
+    std::unique_ptr<QMimeData> carried(DraggedControlData(DraggedControl::Sticker, 1));
     const QPoint dropped(100, 90);
     QDragEnterEvent enter(dropped, Qt::MoveAction, carried.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box(), &enter);
@@ -469,6 +472,35 @@ TEST_F(GraphTools, StickersLieOnTheGraphMoveWithTheMouseAndAppearInTheExportedPi
     EXPECT_EQ(stickers.count(), 0);
     EXPECT_EQ(d.NoteText, (TextLines{u"#main", u"Draw"})) << "the scripts stay";
     EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
+}
+
+TEST_F(GraphTools, AParameterRowDroppedWithAltLiesOnTheGraphAndSteps) {
+    std::unique_ptr<QMimeData> carried(DraggedControlData(DraggedControl::ParameterRow, 1));
+    const QPoint dropped(150, 120);
+    auto drop = [&](Qt::KeyboardModifiers keys) {
+        QDragEnterEvent enter(dropped, Qt::CopyAction, carried.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(box(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent release(QPointF(dropped), Qt::CopyAction, carried.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(box(), &release);
+        return release.isAccepted();
+    };
+    EXPECT_FALSE(drop(Qt::NoModifier)) << "only while Alt is held";
+    EXPECT_EQ(form->floatingParameters().row(1), nullptr);
+    ASSERT_TRUE(drop(Qt::AltModifier));
+    ParameterRow* row = form->floatingParameters().row(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_LE((row->geometry().center() - dropped).manhattanLength(), 2) << "centred on the drop";
+    const long double before = Doc().Prm(1).Value;
+    QToolButton* up = nullptr;
+    for (QToolButton* button : row->findChildren<QToolButton*>())
+        if (button->accessibleName() == QStringLiteral("パラメータの増加")) up = button;
+    ASSERT_NE(up, nullptr);
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_NEAR(double(Doc().Prm(1).Value - before), double(Doc().Prm(1).Delta), 1e-12);
+    emit controller().documentReplaced();
+    EXPECT_EQ(form->floatingParameters().row(1), nullptr) << "a new document removes it";
 }
 
 TEST_F(GraphTools, ALastingComputationShowsTheEscapeCaptionUntilTheDrawingEnds) {
