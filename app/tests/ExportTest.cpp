@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -449,6 +450,45 @@ TEST_F(ExportTest, MetafilesAreReadByEmf2svg) {
         EXPECT_EQ(run.status, 0) << name << run.err;
         EXPECT_FALSE(Bytes(Path("v.svg")).isEmpty()) << name;
     }
+}
+
+// The figure's interior pattern (a DIB pattern brush in the metafile) reads
+// back as a red cross-hatch with white gaps.  emf2svg 1.x writes the
+// pattern's fill reference without its url(), which renderers take for black;
+// the reference is mended before the SVG is rendered.
+TEST_F(ExportTest, APatternFilledFigureReadsBackAsItsPattern) {
+    if (!Installed("emf2svg-conv") || !Installed("rsvg-convert"))
+        GTEST_SKIP() << "emf2svg or librsvg missing";
+    const std::string project = std::string(VELTAR_APP_TEST_DATA "/pattern-filled-triangle.vlt");
+    ASSERT_EQ(Export({Path("p.emf"), project, "--size", "400x300"}).status, 0);
+    ASSERT_EQ(RunProgram(QStringLiteral("emf2svg-conv"), {"-i", Path("p.emf"), "-o", Path("p.svg")}).status,
+              0);
+    QString text = QString::fromUtf8(Bytes(Path("p.svg")));
+    ASSERT_TRUE(text.contains(QStringLiteral("<pattern"))) << "the pattern brush was written";
+    text.replace(QRegularExpression(QStringLiteral("fill=\"#(img-\\d+-ref)\"")),
+                 QStringLiteral("fill=\"url(#\\1)\""));
+    const QByteArray svg = text.toUtf8();
+    QFile mended(QString::fromStdString(Path("mended.svg")));
+    ASSERT_TRUE(mended.open(QIODevice::WriteOnly) && mended.write(svg) == svg.size());
+    mended.close();
+    ASSERT_EQ(RunProgram(QStringLiteral("rsvg-convert"),
+                         {"-w", "400", "-b", "white", Path("mended.svg"), "-o", Path("p.png")})
+                  .status,
+              0);
+    const QImage image(QString::fromStdString(Path("p.png")));
+    ASSERT_FALSE(image.isNull());
+    int red = 0, white = 0, black = 0;
+    const QRect inside(230, 228, 24, 12); // between the incircle and the side AB
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 100 && c.green() < 100 && c.blue() < 100;
+            white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            black += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(white, 20);
+    EXPECT_EQ(black, 0);
 }
 
 } // namespace
