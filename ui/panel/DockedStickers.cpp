@@ -86,20 +86,16 @@ bool DockedStickers::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
         pressed_ = n;
-        pressedAt_ = mouse->globalPosition().toPoint();
+        drag_.press(mouse->globalPosition().toPoint());
         return true;
     }
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (pressed_ != n ||
-            (mouse->globalPosition().toPoint() - pressedAt_).manhattanLength() < kStickerDragDistance)
+    case QEvent::MouseMove:
+        if (pressed_ != n || !drag_.reached(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()))
             return false;
-        pressed_ = 0;
         startDrag_(n, pictures_[std::size_t(n - 1)]);
         return true;
-    }
     case QEvent::MouseButtonRelease:
-        pressed_ = 0;
+        drag_.release();
         return false;
     case QEvent::MouseButtonDblClick:
         if (openNote_) openNote_();

@@ -2,9 +2,11 @@
 // The note stickers docked in the data panel's notes group: one picture per
 // sticker of the note text that does not lie on the graph, one under the
 // other, remade after every drawing so values in the texts stay current.  A
-// sticker dragged 10 pixels starts a drag that the graph window's drawing
+// sticker dragged DragThreshold::kDistance pixels starts a drag that the graph window's drawing
 // area accepts (the sticker then lies on the graph); a double click opens the
 // note window.
+
+#include "ui/ControlDrag.h"
 
 #include <QImage>
 #include <QPoint>
@@ -19,8 +21,6 @@ class QVBoxLayout;
 namespace veltar {
 
 class DocumentController;
-
-inline constexpr int kStickerDragDistance = 10;
 
 class DockedStickers : public QWidget {
     Q_OBJECT
@@ -50,8 +50,8 @@ private:
     std::vector<QImage> pictures_;
     std::function<void(int, const QImage&)> startDrag_;
     std::function<void()> openNote_;
-    QPoint pressedAt_;
-    int pressed_ = 0; // the sticker under the held button
+    DragThreshold drag_;
+    int pressed_ = 0; // the sticker last pressed
 };
 
 } // namespace veltar

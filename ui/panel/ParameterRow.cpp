@@ -243,25 +243,22 @@ bool ParameterRow::handleWidthTouch(QTouchEvent* touch) {
 }
 
 bool ParameterRow::handleLetterAltDrag(QEvent* event) {
-    constexpr int kDragDistance = 10;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || !mouse->modifiers().testFlag(Qt::AltModifier)) return false;
-        altPressedAt_ = mouse->globalPosition().toPoint();
+        altDrag_.press(mouse->globalPosition().toPoint());
         return true;
     }
-    case QEvent::MouseMove: {
-        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        if (!altPressedAt_ || (at - *altPressedAt_).manhattanLength() < kDragDistance)
-            return bool(altPressedAt_);
-        altPressedAt_.reset();
-        emit dragOutStarted(slot_);
-        return true;
-    }
+    case QEvent::MouseMove:
+        if (altDrag_.reached(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())) {
+            emit dragOutStarted(slot_);
+            return true;
+        }
+        return altDrag_.pressed();
     case QEvent::MouseButtonRelease: {
-        const bool held = bool(altPressedAt_);
-        altPressedAt_.reset();
+        const bool held = altDrag_.pressed();
+        altDrag_.release();
         return held; // an Alt click is no toggle of the fixed state
     }
     default:

@@ -5,6 +5,7 @@
 // parameter defined by an expression shows its definition instead of the
 // stepping controls.  Everything it changes goes through the controller.
 
+#include "ui/ControlDrag.h"
 #include "ui/panel/HeldRepeat.h"
 
 #include <QFrame>
@@ -12,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 class QLineEdit;
 class QTouchEvent;
@@ -90,8 +90,8 @@ private:
     HeldRepeat repeat_;
     QTimer repeatTimer_;
     QPointF cursor_;
-    QPointF touchStart_;                 // where a touch on the width buttons began
-    std::optional<QPoint> altPressedAt_; // where the letter was pressed with Alt held
+    QPointF touchStart_;    // where a touch on the width buttons began
+    DragThreshold altDrag_; // the letter pressed with Alt held
     Clock clock_;
 };
 
