@@ -904,10 +904,11 @@ const TAValue& RowResult::values() {
     return *values_;
 }
 
-void EvalRow(const RowRequest& request, RowResult& result) {
-    result.marks.clear();
-    GiveFastRow(std::move(result.lane_));
-    result.axis_ = request.axis;
+namespace {
+
+// Runs `evaluate` on the request with y set to parameter slot 0's value in
+// every column when the request names no y row.
+template <typename Evaluate> void WithY(const RowRequest& request, Evaluate evaluate) {
     RowRequest r = request;
     RowPtr y;
     if (!r.y) {
@@ -916,8 +917,22 @@ void EvalRow(const RowRequest& request, RowResult& result) {
         y->constance = true;
         r.y = y.get();
     }
-    result.lane_ = Run(r, *result.values_, result.marks);
+    evaluate(r);
     Pool().give(std::move(y));
+}
+
+} // namespace
+
+void EvalRow(const RowRequest& request, RowResult& result) {
+    result.marks.clear();
+    GiveFastRow(std::move(result.lane_));
+    result.axis_ = request.axis;
+    WithY(request, [&](const RowRequest& r) { result.lane_ = Run(r, *result.values_, result.marks); });
+}
+
+void EvalRowInto(const RowRequest& request, TAValue& values, TAContinue& marks) {
+    marks.clear();
+    WithY(request, [&](const RowRequest& r) { EvaluateInto(r, values, marks); });
 }
 
 void ExtrapolateEdges(TAValue& row, const EvalAxis& axis) {

@@ -64,6 +64,10 @@ private:
 
 // Runs request.f over the requested columns; the result's marks are cleared first.
 void EvalRow(const RowRequest& request, RowResult& result);
+// The same written straight into a row that is kept (a graph's stored row):
+// the requested columns of `values` as extended numbers, `marks` cleared
+// first; the other columns keep what they held.
+void EvalRowInto(const RowRequest& request, TAValue& values, TAContinue& marks);
 
 // Sets columns lo, lo + 1 and hi - 1, hi of a non-constant row by linear
 // extrapolation from the two columns inside each pair (lo = axis.lo(), hi = axis.hi()).

@@ -30,7 +30,7 @@ Tvalue ValueAt(const TVeltarfunction& f, Extended x) {
 struct Columns {
     int lo, hi; // VLow - 1 .. VHigh + 1, within the row
     std::vector<Extended> v, yv;
-    std::vector<bool> e, out;
+    std::vector<char> e, out; // bytes: read many times per column while drawing
     std::vector<int> p, x, marks;
 
     Columns(ScaleT& plane, const TAValue& row, const TAContinue& continuity)
@@ -200,10 +200,7 @@ void GetYfxvalue(ScaleT& plane) {
     for (int k = 1; k <= kYfxCount; ++k) {
         TyfxValue& stored = plane.YfxValue(k);
         if (stored.effective) continue;
-        RowResult result;
-        EvalRow(RowRequest::OverStandardX(Doc().Yfx[k].equation, axis), result);
-        stored.values = result.values();
-        stored.marks = result.marks;
+        EvalRowInto(RowRequest::OverStandardX(Doc().Yfx[k].equation, axis), stored.values, stored.marks);
         stored.effective = true;
     }
     for (int k = 1; k <= kYfxCount; ++k) {

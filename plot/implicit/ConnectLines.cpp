@@ -45,20 +45,24 @@ QPolygon ConnectChain::points() const {
 
 namespace {
 
-// Thins the unsettled points of one end, starting from the last settled
-// point (or from the other end's first point, which adjoins this end).
+// Thins the unsettled points of one end in place, starting from the last
+// settled point (or from the other end's first point, which adjoins this end).
 void ThinEnd(std::vector<QPoint>& end, int& settled, const std::vector<QPoint>& other, int factor) {
     const int n = int(end.size());
     if (n == settled) return;
     const bool anchored = settled == 0 && !other.empty();
     const int keep = settled > 0 ? settled - 1 : 0;
-    QPolygon part;
-    if (anchored) part << other.front();
-    for (int k = keep; k < n; ++k) part << end[k];
-    if (part.size() >= 4) {
-        const QPolygon thinned = ThinForExport(part, factor);
-        end.resize(keep);
-        for (int k = anchored ? 1 : 0; k < thinned.size(); ++k) end.push_back(thinned[k]);
+    const int count = n - keep + (anchored ? 1 : 0);
+    if (count >= 4) {
+        const int shift = anchored ? 1 : 0;
+        int written = keep - shift; // the anchor is kept first and not written back
+        ThinPoints(
+            count, factor, [&](int i) { return anchored && i == 0 ? other.front() : end[keep + i - shift]; },
+            [&](QPoint p) {
+                if (written >= keep) end[written] = p;
+                ++written;
+            });
+        end.resize(written);
     }
     settled = int(end.size());
 }

@@ -54,16 +54,23 @@ void RowEvaluation::row(const TVeltarfunction& F, Extended y, double* out) {
 RelationRows::RelationRows(ScaleT& plane, const TVeltarfunction& F, const PixelWorld& world, int scanWidth,
                            const ImplicitTables* tables)
     : F_(F), world_(world), evaluation_(plane), tables_(tables), step_(std::max(scanWidth, 1)),
-      a_(world.columns()), b_(world.columns()), out_(world.columns()) {}
+      a_(world.columns()),
+      b_(world.columns()), out_{std::vector<double>(world.columns()), std::vector<double>(world.columns())} {}
 
 void RelationRows::exact(int r, std::vector<double>& out) {
     evaluation_.row(F_, world_.ys[r], out.data());
 }
 
+double* RelationRows::nextOut() {
+    lastOut_ ^= 1;
+    return out_[lastOut_].data();
+}
+
 const double* RelationRows::row(int r) {
     if (tables_) {
-        tables_->row(world_.ys[r], out_.data());
-        return out_.data();
+        double* out = nextOut();
+        tables_->row(world_.ys[r], out);
+        return out;
     }
     const int last = world_.rows() - 1;
     if (lower_ < 0 || r < lower_) {
@@ -82,8 +89,9 @@ const double* RelationRows::row(int r) {
     if (r == lower_) return a_.data();
     if (r == upper_) return b_.data();
     const double w = double(r - lower_) / (upper_ - lower_);
-    for (int k = 0; k < columns(); ++k) out_[k] = a_[k] + (b_[k] - a_[k]) * w;
-    return out_.data();
+    double* out = nextOut();
+    for (int k = 0; k < columns(); ++k) out[k] = a_[k] + (b_[k] - a_[k]) * w;
+    return out;
 }
 
 } // namespace veltar

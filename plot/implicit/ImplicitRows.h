@@ -43,7 +43,9 @@ private:
 
 // The rows of the scan: every ScanWidth-th row (and the first and the last)
 // evaluated, the rows between interpolated linearly; or, with tables, every
-// row interpolated from the 11 x 11 nodes.  Rows are asked for in order.
+// row interpolated from the 11 x 11 nodes.  Rows are asked for in order;
+// a returned row stays as it is through the next call, so that a pass can
+// keep the row above without copying it.
 class RelationRows {
 public:
     RelationRows(ScaleT& plane, const TVeltarfunction& F, const PixelWorld& world, int scanWidth,
@@ -53,6 +55,8 @@ public:
 
 private:
     void exact(int r, std::vector<double>& out);
+    // The interpolated rows alternate between two buffers.
+    double* nextOut();
 
     const TVeltarfunction& F_;
     const PixelWorld& world_;
@@ -60,7 +64,8 @@ private:
     const ImplicitTables* tables_;
     int step_;
     int lower_ = -1, upper_ = -1; // the exact rows around the current one
-    std::vector<double> a_, b_, out_;
+    std::vector<double> a_, b_, out_[2];
+    int lastOut_ = 0;
 };
 
 } // namespace veltar

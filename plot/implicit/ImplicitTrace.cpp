@@ -71,7 +71,7 @@ bool ImplicitEscapePressed() {
 
 bool TraceRelation(RelationRows& rows, int height, const TraceJob& job) {
     const int columns = rows.columns();
-    std::vector<double> top(columns);
+    const double* top = nullptr; // the row above, as the rows gave it
     std::vector<std::int8_t> st(columns), sb(columns);
     const bool marking = job.plotbit != 0 && job.pixels && !job.boundaryPass;
     bool finished = true;
@@ -84,10 +84,10 @@ bool TraceRelation(RelationRows& rows, int height, const TraceJob& job) {
         Signs(bottom, columns, sb.data());
         if (marking) MarkRegion(job, sb.data(), r);
         if (r > 0 && job.lines) {
-            TraceCells(job, top.data(), bottom, st.data(), sb.data(), columns, r);
+            TraceCells(job, top, bottom, st.data(), sb.data(), columns, r);
             job.lines->SortOut(RoundHalfUp(Extended(r - 1) * job.factor));
         }
-        std::copy(bottom, bottom + columns, top.begin());
+        top = bottom;
         st.swap(sb);
     }
     if (job.lines) job.lines->AllOut();

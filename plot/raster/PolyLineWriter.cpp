@@ -68,19 +68,8 @@ void TVPolyLine::drawFull(QPainter& canvas) {
 QPolygon ThinForExport(const QPolygon& points, int resolutionFactor) {
     if (points.size() < 4) return points;
     QPolygon kept;
-    kept << points[0];
-    QPoint candidate = points[1];
-    for (int i = 2; i < points.size(); ++i) {
-        const QPoint a = kept.back(), c = points[i];
-        const double ux = a.x() - candidate.x(), uy = a.y() - candidate.y();
-        const double vx = c.x() - candidate.x(), vy = c.y() - candidate.y();
-        const double cross = std::abs(ux * vy - vx * uy);
-        const double dot = ux * vx + uy * vy;
-        if (2 * cross >= resolutionFactor + 1e-7 || dot > -1e-7 || cross > std::abs(dot) - 1e-7)
-            kept << candidate;
-        candidate = c;
-    }
-    kept << candidate; // the last point
+    ThinPoints(
+        int(points.size()), resolutionFactor, [&](int i) { return points[i]; }, [&](QPoint p) { kept << p; });
     return kept;
 }
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <cmath>
+
 namespace veltar {
 
 class TVPolyLine {
@@ -39,5 +41,28 @@ TVPolyLine& PolyLineWriter();
 // The thinning of export drawings: drops points that add less than half a
 // pixel of the export resolution to the outline.
 QPolygon ThinForExport(const QPolygon& points, int resolutionFactor);
+
+// ThinForExport's rule over the n >= 2 points at(0) .. at(n - 1): calls
+// keep(point) for every point kept, in order (the first and the last always).
+// A point is read before any point after it is kept, so the kept points may
+// overwrite the ones read.
+template <typename At, typename Keep> void ThinPoints(int n, int resolutionFactor, At at, Keep keep) {
+    QPoint last = at(0);
+    keep(last);
+    QPoint candidate = at(1);
+    for (int i = 2; i < n; ++i) {
+        const QPoint c = at(i);
+        const double ux = last.x() - candidate.x(), uy = last.y() - candidate.y();
+        const double vx = c.x() - candidate.x(), vy = c.y() - candidate.y();
+        const double cross = std::abs(ux * vy - vx * uy);
+        const double dot = ux * vx + uy * vy;
+        if (2 * cross >= resolutionFactor + 1e-7 || dot > -1e-7 || cross > std::abs(dot) - 1e-7) {
+            keep(candidate);
+            last = candidate;
+        }
+        candidate = c;
+    }
+    keep(candidate);
+}
 
 } // namespace veltar

@@ -33,6 +33,9 @@ public:
     Slab(double nx, double ny, double lo, double hi)
         : ny_(ny), lo_(lo), hi_(hi), flat_(std::fabs(nx) < 1e-12) {
         inverse_ = flat_ ? 0 : 1 / nx;
+        // Dividing by a negative normal turns the bounds round: keep them in
+        // the order that gives a row's left end first.
+        if (inverse_ < 0) std::swap(lo_, hi_);
     }
 
     // Narrows [left, right] to the slab's part of row y; empty (left > right)
@@ -44,10 +47,8 @@ public:
             if (rest < lo_ - kSlack || rest > hi_ + kSlack) left = INFINITY;
             return;
         }
-        double a = (lo_ - rest) * inverse_, b = (hi_ - rest) * inverse_;
-        if (a > b) std::swap(a, b);
-        left = std::max(left, a);
-        right = std::min(right, b);
+        left = std::max(left, (lo_ - rest) * inverse_);
+        right = std::min(right, (hi_ - rest) * inverse_);
     }
 
 private:
@@ -63,7 +64,8 @@ public:
 
     // The band of half width h around the piece from a to b, with square ends.
     void fill(double ax, double ay, double bx, double by, double h) {
-        const double length = std::hypot(bx - ax, by - ay);
+        // The differences are whole numbers, so their squares add up exactly.
+        const double length = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
         const double ux = (bx - ax) / length, uy = (by - ay) / length;
         const double across = -uy * ax + ux * ay, along = ux * ax + uy * ay;
         const Slab side{-uy, ux, across - h, across + h};
