@@ -87,7 +87,10 @@ void ScaleT::SetViewSize(int width, int height) {
     x.VLow = y.VLow = 0;
     x.VHigh = std::clamp(width, 1, kMaxViewWidth);
     y.VHigh = std::clamp(height, 1, kMaxViewHeight);
-    for (QImage& layer : GraphLayers) layer = QImage();
+    // Layer 0 keeps its pixels when the size stays: a new one would cost an
+    // area-sized allocation.
+    if (GraphLayers[0].size() != QSize(x.VHigh + 1, y.VHigh + 1)) GraphLayers[0] = QImage();
+    std::fill(GraphLayers.begin() + 1, GraphLayers.end(), QImage());
     fillLayer(0);
     changes.CfnDrawn.fill(false);
     for (Tcfnimage& grid : cfnImages) grid.invalidate();
