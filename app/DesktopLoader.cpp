@@ -8,7 +8,7 @@ namespace veltar {
 
 int RunDesktopMode(const CommandLine& line, int argc, char** argv) {
     // The library stays loaded until the process ends: Qt's objects live in it.
-    void* library = dlopen(kDesktopLibrary, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(kDesktopLibrary, RTLD_LAZY | RTLD_LOCAL);
     const auto entry =
         library ? reinterpret_cast<DesktopEntry>(dlsym(library, kDesktopEntry)) : DesktopEntry(nullptr);
     if (!entry) {
