@@ -4,6 +4,7 @@
 #include "plot/pipeline/VectorPicture.h"
 #include "ui/output/GifWriter.h"
 #include "ui/output/PictureOutput.h"
+#include "ui/output/PngWriter.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -19,10 +20,6 @@ namespace {
 constexpr int kScreenDpi = 96;
 constexpr int kVectorDpi = kScreenDpi * kVectorResolutionFactor;
 constexpr int kJpegQuality = 100;
-// Qt maps a PNG quality q to the zlib level (100 - q) * 9 / 91: 50 gives
-// level 4, the fastest that keeps drawings within a tenth of the size of the
-// default level (levels 1 to 3 make them almost twice as large).
-constexpr int kPngQuality = 50;
 constexpr double kPointsPerInch = 72;
 
 // The composed picture with the stickers that lie on the graph.
@@ -61,7 +58,7 @@ bool WritePdf(ScaleT& plane, QIODevice& device) {
 bool WritePicture(ScaleT& plane, PictureFormat format, QIODevice& device) {
     switch (format) {
     case PictureFormat::Png:
-        return WriteRaster(plane, "PNG", kPngQuality, device);
+        return WritePng(CaptureImage(plane), device);
     case PictureFormat::Jpeg:
         return WriteRaster(plane, "JPEG", kJpegQuality, device);
     case PictureFormat::Bmp:

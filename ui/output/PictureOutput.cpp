@@ -6,6 +6,7 @@
 #include "ui/PictureFiles.h"
 #include "ui/output/EmfPaintDevice.h"
 #include "ui/output/GifWriter.h"
+#include "ui/output/PngWriter.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ constexpr int kJpegQuality = 100;
 
 bool WriteRaster(const QImage& image, const QString& extension, QIODevice& device) {
     if (extension == u".gif") return WriteGif(image, device);
-    if (extension == u".png") return image.save(&device, "PNG");
+    if (extension == u".png") return WritePng(image, device);
     if (extension == u".bmp") return image.save(&device, "BMP");
     return image.save(&device, "JPEG", kJpegQuality);
 }
