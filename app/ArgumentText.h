@@ -7,7 +7,7 @@
 namespace veltar {
 
 // UTF-8 text from the command line or standard input as engine text.
-// Invalid sequences become U+FFFD; θ (U+03B8) becomes '@', the engine's
+// Each byte outside a valid sequence becomes U+FFFD; θ (U+03B8) becomes '@', the engine's
 // name of the parameter θ.
 std::u16string EngineText(std::string_view utf8);
 

@@ -2,6 +2,7 @@
 
 #include "app/ArgumentText.h"
 #include "app/EngineOptions.h"
+#include "app/SweepArgument.h"
 #include "engine/evaluation/DocumentSlots.h"
 #include "engine/values/NumberText.h"
 

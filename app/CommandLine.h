@@ -11,7 +11,7 @@
 
 #include "app/ExportArguments.h"
 #include "engine/values/Extended.h"
-#include "ui/output/ParameterSweep.h"
+#include "ui/output/SweepRequest.h"
 
 #include <optional>
 #include <string>

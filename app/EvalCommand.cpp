@@ -9,7 +9,6 @@
 #include "engine/evaluation/Evaluator.h"
 #include "engine/evaluation/References.h"
 #include "engine/values/NumberText.h"
-#include "plot/points/PointValues.h"
 
 #include <istream>
 #include <ostream>
@@ -127,8 +126,6 @@ int RunEvalCommand(const CommandLine& line, std::istream& in, std::ostream& out,
         err << "veltar: " << failure << '\n';
         return kExitUsage;
     }
-    // The points in the order of their references, as a drawing computes them.
-    GetPrmPntValueWithoutPlane();
     bool allCompiled = true;
     for (const std::u16string& expression : line.expressions) {
         const bool compiled = expression == kStdinExpression ? EvaluateLines(in, inputs, out)

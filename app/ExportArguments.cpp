@@ -1,6 +1,6 @@
 #include "app/ExportArguments.h"
 
-#include "document/ProjectFile.h"
+#include "document/AreaLimits.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,8 @@
-// The program: the graph window, or the evaluation, export and run modes of the command line.
+// The program: the evaluation mode here, the graph window and the export and
+// run modes of the command line from the desktop library (DesktopModes.h).
 #include "app/CommandLine.h"
+#include "app/DesktopModes.h"
 #include "app/EvalCommand.h"
-#include "app/ExportCommand.h"
-#include "app/RunCommand.h"
-#include "app/WindowStart.h"
 
 #include <iostream>
 
@@ -20,11 +19,9 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Eval:
         return RunEvalCommand(line, std::cin, std::cout, std::cerr);
     case CommandLine::Mode::Export:
-        return RunExportCommand(line.exporting, argv[0], std::cerr);
     case CommandLine::Mode::Run:
-        return RunScriptCommand(line.runBlock, line.exporting, argv[0], std::cerr);
     case CommandLine::Mode::Window:
         break;
     }
-    return RunGraphWindow(argc, argv);
+    return RunDesktopMode(line, argc, argv);
 }

@@ -2,6 +2,7 @@
 // The project file (".vlt"): opening, loading and saving the document.
 // Every operation returns its messages (FileMessages.h); none shows one.
 
+#include "document/AreaLimits.h"
 #include "document/FileMessages.h"
 
 #include "engine/values/Extended.h"
@@ -18,11 +19,6 @@ namespace veltar {
 // where they size an allocation.
 inline constexpr qsizetype kMaxProjectBytes = 16 * 1024 * 1024;
 inline constexpr std::size_t kMaxProjectLines = 200000;
-
-// The drawing-area sizes a project may restore (AreaSizeByFile).
-inline constexpr int kMinAreaSize = 380;
-inline constexpr int kMaxAreaWidth = 2500;
-inline constexpr int kMaxAreaHeight = 1800;
 
 // The file of a name given to OpenProject: the first ".vlt" (any case), or
 // else the first ".vla", is removed and ".vlt" appended.

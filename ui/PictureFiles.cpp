@@ -18,13 +18,7 @@ namespace {
 // Pixels per inch of a screen of scale 1.
 constexpr int kScreenDpi = 96;
 constexpr int kVectorDpi = kScreenDpi * kVectorResolutionFactor;
-constexpr int kJpegQuality = 100;
 constexpr double kPointsPerInch = 72;
-
-// The composed picture with the stickers that lie on the graph.
-bool WriteRaster(ScaleT& plane, const char* format, int quality, QIODevice& device) {
-    return CaptureImage(plane).save(&device, format, quality);
-}
 
 bool WriteSvg(ScaleT& plane, QIODevice& device) {
     const QSize size = VectorPictureSize(plane, kVectorResolutionFactor);
@@ -56,12 +50,13 @@ bool WritePdf(ScaleT& plane, QIODevice& device) {
 
 bool WritePicture(ScaleT& plane, PictureFormat format, QIODevice& device) {
     switch (format) {
+    // The composed picture with the stickers that lie on the graph.
     case PictureFormat::Png:
-        return WriteRaster(plane, "PNG", kPngQuality, device);
+        return WriteRasterPicture(CaptureImage(plane), QStringLiteral(".png"), device);
     case PictureFormat::Jpeg:
-        return WriteRaster(plane, "JPEG", kJpegQuality, device);
+        return WriteRasterPicture(CaptureImage(plane), QStringLiteral(".jpg"), device);
     case PictureFormat::Bmp:
-        return WriteRaster(plane, "BMP", -1, device);
+        return WriteRasterPicture(CaptureImage(plane), QStringLiteral(".bmp"), device);
     case PictureFormat::Gif:
         return WriteGif(plane.GraphLayers[0], device);
     case PictureFormat::Emf: {

@@ -29,10 +29,4 @@ enum class PictureFormat {
 // the device show when it is closed (QSaveFile::commit).
 bool WritePicture(ScaleT& plane, PictureFormat format, QIODevice& device);
 
-// The quality every PNG of the program is written with.  Qt maps a PNG
-// quality q to the zlib level (100 - q) * 9 / 91: 50 gives level 4, the
-// fastest that keeps drawings within a tenth of the size of the default level
-// (levels 1 to 3 make them almost twice as large).
-inline constexpr int kPngQuality = 50;
-
 } // namespace veltar

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace veltar {
@@ -86,9 +87,11 @@ void ScaleT::SetViewSize(int width, int height) {
     x.VLow = y.VLow = 0;
     x.VHigh = std::clamp(width, 1, kMaxViewWidth);
     y.VHigh = std::clamp(height, 1, kMaxViewHeight);
-    for (QImage& layer : GraphLayers) layer = QImage();
+    // Layer 0 keeps its pixels when the size stays: a new one would cost an
+    // area-sized allocation.
+    if (GraphLayers[0].size() != QSize(x.VHigh + 1, y.VHigh + 1)) GraphLayers[0] = QImage();
+    std::fill(GraphLayers.begin() + 1, GraphLayers.end(), QImage());
     fillLayer(0);
-    fillLayer(1);
     changes.CfnDrawn.fill(false);
     for (Tcfnimage& grid : cfnImages) grid.invalidate();
     x.SetRatio();
@@ -197,11 +200,26 @@ QImage& ScaleT::Layer(int index) {
 }
 
 void ScaleT::fillLayer(int index) {
-    Layer(index).fill(ColourOf(kBackgroundColour));
+    // A layer made now is blank already.
+    if (GraphLayers[std::size_t(index)].isNull())
+        Layer(index);
+    else
+        GraphLayers[std::size_t(index)].fill(ColourOf(kBackgroundColour));
+}
+
+void ScaleT::copyOnto(int target, const QImage& source) {
+    // Into the target's own pixels: a new image for every redraw would cost
+    // an area-sized allocation and its page faults each time.
+    QImage& layer = Layer(target);
+    if (layer.size() != source.size() || layer.format() != source.format()) {
+        layer = source.copy();
+        return;
+    }
+    std::memcpy(layer.bits(), source.constBits(), std::size_t(source.sizeInBytes()));
 }
 
 void ScaleT::playOnto(int layer, const QPicture& picture) {
-    QPainter p(&GraphLayers[layer]);
+    QPainter p(&Layer(layer));
     p.drawPicture(0, 0, picture);
 }
 
@@ -249,17 +267,20 @@ void ScaleT::SetAimage() {
         SetMaskMode(p);
         DrawBPnt(*this, p, false);
     }
-    if (Bpnt().empty())
-        fillLayer(0);
-    else
-        GraphLayers[0] = GraphLayers[1].copy();
-    if (changes.AreaChanged || changes.ScaleStyleChanged || AxesImage.size() != GraphLayers[0].size()) {
+    const QSize area = GraphLayers[0].size();
+    if (changes.AreaChanged || changes.ScaleStyleChanged || AxesImage.size() != area) {
         // The axes picture is kept as a finished image: replaying it is one AND of two images.
-        AxesImage = NewLayerImage(GraphLayers[0].size());
+        if (AxesImage.size() != area) AxesImage = NewLayerImage(area);
         AxesImage.fill(ColourOf(kBackgroundColour));
         QPainter p(&AxesImage);
         if (drawsAxes) SetAxes(*this, p);
     }
+    // Without afterimages the composed picture starts as the axes alone.
+    if (Bpnt().empty()) {
+        copyOnto(0, AxesImage);
+        return;
+    }
+    copyOnto(0, Layer(1));
     combineOnto(0, AxesImage);
 }
 
@@ -321,7 +342,11 @@ void ScaleT::DrawGraph(bool AimageOnly) {
         anyRedraw = anyRedraw || changes.CfnRedraw[c];
     }
     if (changes.AreaChanged || anyRedraw || changes.VisibilityChanged) {
-        fillLayer(2);
+        // Without implicit functions to show the layer of their union is not made.
+        if (CfnOn())
+            fillLayer(2);
+        else
+            GraphLayers[2] = QImage();
         DrawCfnGraph(*this, afterimage, CanvasTargets::GraphAndFlaggedAfterimages);
     }
     afterimage.end();

@@ -46,9 +46,10 @@ public:
     // Tests of single object kinds draw on a blank plane without the axes.
     bool drawsAxes = true;
 
-    // Layers 0 (the composed picture) and 1 (afterimages) always exist;
-    // the others are made on first use through Layer(), so that a drawing
-    // without implicit functions does not pay for nine area-sized images.
+    // Layer 0 (the composed picture) always exists; the others are made,
+    // blank, on first use through Layer(), so that a drawing without
+    // afterimages or implicit functions does not pay for area-sized images
+    // it would never draw on.
     std::array<QImage, kLayerCount> GraphLayers;
     QImage& Layer(int index);
     // What the current drawing produced for afterimages, played onto layer 1
@@ -115,6 +116,8 @@ public:
 
 private:
     void fillLayer(int index);
+    // Copies `source` (an image of the drawing area) onto layer `target`.
+    void copyOnto(int target, const QImage& source);
     void playOnto(int layer, const QPicture& picture);
     void combineOnto(int target, int source);
     void combineOnto(int target, const QImage& source);

@@ -48,8 +48,7 @@ int BindingCfn(int slot) {
     return c > 0 && Doc().Cfn[c].visible ? c : 0;
 }
 
-// Without a plane (the command line) nothing but the points has changed.
-void ResetPointValue(const ScaleT* plane, int slot) {
+void ResetPointValue(const ScaleT& plane, int slot) {
     const TPointFunction& p = Doc().Pnt[slot];
     TPointValue v;
     v.id = slot;
@@ -62,8 +61,7 @@ void ResetPointValue(const ScaleT* plane, int slot) {
     v.PStyle = p.PStyle;
     v.Lstyle = p.Lstyle;
     v.LabelPos = p.LabelPos;
-    const bool pointsOnlyChanged = plane && plane->changes.PointsOnlyChanged;
-    v.Lwidth = !p.visible || (!pointsOnlyChanged && p.Lwidth != 0) ? 255 : p.Lwidth;
+    v.Lwidth = !p.visible || (!plane.changes.PointsOnlyChanged && p.Lwidth != 0) ? 255 : p.Lwidth;
     CopyAfterimageFlags(p, v);
     Doc().PntValue[slot] = v;
 }
@@ -110,7 +108,7 @@ Placement Place(int slot) {
     return out;
 }
 
-void Store(int slot, const Placement& at) {
+void Store(ScaleT& plane, int slot, const Placement& at) {
     TPointValue& v = Doc().PntValue[slot];
     v.EffectiveX = at.x.effective;
     v.EffectiveY = at.y.effective;
@@ -157,9 +155,7 @@ int ValueKindOfPointKind(int kind) {
     return kind >= 0 && kind <= 4 ? kind : 0;
 }
 
-namespace {
-
-std::vector<TPrmPnt> PointList(const ScaleT* plane) {
+std::vector<TPrmPnt> BuildPrmPntList(const ScaleT& plane) {
     std::vector<TPrmPnt> constants, others;
     for (int slot = 1; slot <= kPntCount; ++slot) {
         ResetPointValue(plane, slot);
@@ -194,35 +190,25 @@ std::vector<TPrmPnt> PointList(const ScaleT* plane) {
     return list;
 }
 
-} // namespace
-
-std::vector<TPrmPnt> BuildPrmPntList(const ScaleT& plane) {
-    return PointList(&plane);
-}
-
 void GetprmValue(int prmNo) {
     if (prmNo >= 1 && prmNo <= kLastPrm) detail::ParameterValue(prmNo, 0);
 }
 
-namespace {
-
-// A point bound to an implicit function is placed on its curve only where a
-// plane shows the function.
-void ComputePoint(ScaleT* plane, int pntNo) {
+void GetpntValue(ScaleT& plane, int pntNo) {
     TPointValue& v = Doc().PntValue[pntNo];
     if (v.kind == 0) return;
     Placement at = Place(pntNo);
-    if (const int c = BindingCfn(pntNo); plane && c > 0 && at.x.effective && at.y.effective) {
-        const Tvalue found = searchPos(*plane, c, pntNo, Doc().Cfn[c].equation, at.x.Value, at.y.Value);
+    if (const int c = BindingCfn(pntNo); c > 0 && at.x.effective && at.y.effective) {
+        const Tvalue found = searchPos(plane, c, pntNo, Doc().Cfn[c].equation, at.x.Value, at.y.Value);
         at.x = found.effective ? MakeReal(found.Value) : MakeUndefined(kNumber);
         at.y = found.effective ? MakeReal(found.Ivalue) : MakeUndefined(kNumber);
     }
-    Store(pntNo, at);
+    Store(plane, pntNo, at);
     StoreCurveRange(pntNo);
 }
 
-void ComputeAll(ScaleT* plane) {
-    const std::vector<TPrmPnt> list = PointList(plane);
+void GetPrmPntValue(ScaleT& plane) {
+    const std::vector<TPrmPnt> list = BuildPrmPntList(plane);
     // A later definition that refers to a point evaluates that point's
     // definition again and stores the result into its value; the values
     // computed here (a bound point on its curve, the second bound of a line)
@@ -233,24 +219,10 @@ void ComputeAll(ScaleT* plane) {
             GetprmValue(e.SubIndex);
             continue;
         }
-        ComputePoint(plane, e.SubIndex);
+        GetpntValue(plane, e.SubIndex);
         computed[e.SubIndex] = Doc().PntValue[e.SubIndex];
     }
     Doc().PntValue = computed;
-}
-
-} // namespace
-
-void GetpntValue(ScaleT& plane, int pntNo) {
-    ComputePoint(&plane, pntNo);
-}
-
-void GetPrmPntValue(ScaleT& plane) {
-    ComputeAll(&plane);
-}
-
-void GetPrmPntValueWithoutPlane() {
-    ComputeAll(nullptr);
 }
 
 void RefreshPointAfterimageFlags() {

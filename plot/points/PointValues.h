@@ -45,9 +45,6 @@ std::vector<TPrmPnt> BuildPrmPntList(const ScaleT& plane);
 // Computes every parameter defined by an expression and every point into
 // Doc().PntValue (the row evaluator reads points from there).
 void GetPrmPntValue(ScaleT& plane);
-// The same without a drawing area (the command line): no implicit function is
-// shown, so no point is placed on a curve.
-void GetPrmPntValueWithoutPlane();
 // Only visibility changed: each point value takes its record's afterimage
 // flags (each requiring the point to be visible).
 void RefreshPointAfterimageFlags();

@@ -2,7 +2,6 @@
 
 #include "plot/pipeline/PlaneHost.h"
 #include "plot/pipeline/ScaleT.h"
-#include "ui/PictureFiles.h"
 #include "ui/output/GifWriter.h"
 #include "ui/output/PackedFrame.h"
 #include "ui/output/PictureOutput.h"
@@ -42,12 +41,8 @@ void YieldToTheInterface() {
 
 bool WriteNumbered(const QImage& image, const QString& name, const QString& extension) {
     QSaveFile file(name);
-    const bool jpeg = extension == u".jpg" || extension == u".jpeg";
-    const QByteArray format = jpeg ? QByteArray("JPEG") : extension.mid(1).toUpper().toLatin1();
-    const int quality = jpeg ? 100 : extension == u".png" ? kPngQuality : -1;
     return file.open(QIODevice::WriteOnly) &&
-           image.convertToFormat(QImage::Format_RGB888).save(&file, format.constData(), quality) &&
-           file.commit();
+           WriteRasterPicture(image.convertToFormat(QImage::Format_RGB888), extension, file) && file.commit();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/PictureFiles.h"
 #include "ui/output/EmfPaintDevice.h"
 #include "ui/output/GifWriter.h"
+#include "ui/output/PngWriter.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,13 +20,6 @@ namespace veltar {
 namespace {
 
 constexpr int kJpegQuality = 100;
-
-bool WriteRaster(const QImage& image, const QString& extension, QIODevice& device) {
-    if (extension == u".gif") return WriteGif(image, device);
-    if (extension == u".png") return image.save(&device, "PNG", kPngQuality);
-    if (extension == u".bmp") return image.save(&device, "BMP");
-    return image.save(&device, "JPEG", kJpegQuality);
-}
 
 bool SaveBytes(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
@@ -73,6 +67,13 @@ QByteArray MetafileBytes(ScaleT& plane, const MetafileResolution& resolution, Gr
     return bytes;
 }
 
+bool WriteRasterPicture(const QImage& image, const QString& extension, QIODevice& device) {
+    if (extension == u".gif") return WriteGif(image, device);
+    if (extension == u".png") return WritePng(image, device);
+    if (extension == u".bmp") return image.save(&device, "BMP");
+    return image.save(&device, "JPEG", kJpegQuality);
+}
+
 bool IsRasterPictureExtension(const QString& extension) {
     for (const char* known : {".png", ".jpeg", ".jpg", ".gif", ".bmp"})
         if (extension == QLatin1String(known)) return true;
@@ -90,7 +91,7 @@ bool SaveBmp(ScaleT& plane, const QString& fileName, const QString& filterExtens
     const QString target = suffix.isEmpty() ? fileName + extension : fileName;
     if (IsRasterPictureExtension(extension)) {
         QSaveFile file(target);
-        return file.open(QIODevice::WriteOnly) && WriteRaster(CaptureImage(plane), extension, file) &&
+        return file.open(QIODevice::WriteOnly) && WriteRasterPicture(CaptureImage(plane), extension, file) &&
                file.commit();
     }
     if (extension == u".emf" || extension == u".wmf")

@@ -41,6 +41,10 @@ bool SaveBmp(ScaleT& plane, const QString& fileName, const QString& filterExtens
 
 // True for the raster picture extensions ".png", ".jpeg", ".jpg", ".gif", ".bmp" (lower case).
 bool IsRasterPictureExtension(const QString& extension);
+// Writes `image` to `device` in the raster format of `extension` (one that
+// IsRasterPictureExtension accepts): GIF reduced to 256 colours, PNG, BMP,
+// else JPEG at quality 100.
+bool WriteRasterPicture(const QImage& image, const QString& extension, QIODevice& device);
 
 // The extension SaveBmp would use for `fileName` (lower case, with the dot).
 QString PictureExtension(const QString& fileName, const QString& filterExtension);

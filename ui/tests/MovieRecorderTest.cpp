@@ -129,33 +129,12 @@ TEST_F(PictureSeriesTest, AnUnfinishedFilmIsNotWritten) {
 }
 
 TEST_F(PictureSeriesTest, ASweepStepsTheParameterOneFramePerStepAtItsRate) {
-    SweepRequest sweep = *ParseSweep("a=0:1:0.25");
-    sweep.fps = 4;
+    const SweepRequest sweep{.slot = 1, .from = 0, .to = 1, .step = 0.25L, .fps = 4};
     ASSERT_TRUE(RecordSweep(GraphScale(), sweep, Path(QStringLiteral("sweep.gif"))));
     EXPECT_EQ(double(Doc().Prm(1).Value), 1.0);
     if (!HasProgram(QStringLiteral("identify"))) GTEST_SKIP() << "ImageMagick is not installed";
     EXPECT_EQ(FramesOf(Path(QStringLiteral("sweep.gif")), QStringLiteral("%T ")),
               QStringList(5, QStringLiteral("25")));
-}
-
-struct SweepCase {
-    const char* text;
-    bool valid;
-    int frames;
-};
-
-TEST(SweepArguments, ParsesNameRangeAndStep) {
-    for (const SweepCase& c :
-         {SweepCase{"a=0:1:0.1", true, 11}, SweepCase{"θ=0:6.28:0.01", true, 629},
-          SweepCase{"@=1:0:-0.5", true, 3}, SweepCase{"k=2:2:1", true, 1}, SweepCase{"a=0:1:-0.1", false, 0},
-          SweepCase{"a=0:1:0", false, 0}, SweepCase{"x=0:1:0.1", false, 0}, SweepCase{"a=0:1", false, 0},
-          SweepCase{"a=0:z:1", false, 0}, SweepCase{"a=0:1e9:1e-3", false, 0}}) {
-        const auto sweep = ParseSweep(c.text);
-        EXPECT_EQ(sweep.has_value(), c.valid) << c.text;
-        if (sweep) {
-            EXPECT_EQ(SweepFrameCount(*sweep), c.frames) << c.text;
-        }
-    }
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#include "app/DesktopModes.h"
+
+#include <dlfcn.h>
+
+#include <iostream>
+
+namespace veltar {
+
+int RunDesktopMode(const CommandLine& line, int argc, char** argv) {
+    // The library stays loaded until the process ends: Qt's objects live in it.
+    void* library = dlopen(kDesktopLibrary, RTLD_LAZY | RTLD_LOCAL);
+    const auto entry =
+        library ? reinterpret_cast<DesktopEntry>(dlsym(library, kDesktopEntry)) : DesktopEntry(nullptr);
+    if (!entry) {
+        std::cerr << "veltar: cannot start the window, export or run mode: " << dlerror() << '\n';
+        return kExitFailure;
+    }
+    return entry(line, argc, argv);
+}
+
+} // namespace veltar

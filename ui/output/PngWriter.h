@@ -1,0 +1,17 @@
+#pragma once
+// PNG files through libpng, tuned for drawings: every row takes the "Up"
+// filter (the difference to the row above, which turns the long runs of a
+// drawing's vertical lines and blank areas into zeros) at zlib level 4.
+// Trying all five filters on every row, as Qt's writer does, takes about
+// twice the time for files of the same size.
+
+class QImage;
+class QIODevice;
+
+namespace veltar {
+
+// Writes `image` as a 24-bit PNG to `device` (open for writing); false when
+// the image is empty or the device refused to write.
+bool WritePng(const QImage& image, QIODevice& device);
+
+} // namespace veltar
