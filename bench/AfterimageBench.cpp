@@ -4,7 +4,7 @@
 
 #include "BenchScene.h"
 #include "document/AfterimageStore.h"
-#include "plot/figures/FigureList.h"
+#include "document/Segments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ void MovingPoint(int slot, int kind, const std::u16string& position) {
 
 ScaleT& Setup() {
     ResetScene();
-    Segments().Init();
+    DocumentFigures().Init();
     MovingPoint(1, 1, u"(4cos a, 3sin a)");
     MovingPoint(2, 1, u"(2cos 2a, 2sin 3a)");
     Doc().Pnt[2].Lwidth = 2;
@@ -38,7 +38,7 @@ ScaleT& Setup() {
     TEquationFunction& graph = Doc().Yfx[1];
     Compile(graph.equation, u"sin(x+a)", mode::Graph);
     graph.AImage = true;
-    Segments().AddItem();
+    DocumentFigures().AddItem();
     Tsegment& segment = TheDocument().Segments.Data[1];
     segment.vertex[0] = 1;
     segment.vertex[1] = 2;

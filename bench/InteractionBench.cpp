@@ -52,7 +52,7 @@ void DefineGraphs() {
 
 ScaleT& DragScene() {
     ResetScene();
-    Segments().Init();
+    DocumentFigures().Init();
     DefineDependentPoints();
     DefineFigures(false);
     DefineRelations(u"(x-P.x)^2+(y-P.y)^2=4", u"sin(x y)=cos(y-P.y)");

@@ -43,7 +43,7 @@ inline void DefinePoints() {
 inline void DefineFigures(bool styled = true) {
     const int types[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     for (int i = 0; i < kSegmentCount; ++i) {
-        Segments().AddItem();
+        DocumentFigures().AddItem();
         Tsegment& s = TheDocument().Segments.Data[i + 1];
         s.SegType = std::uint8_t(types[i % 12]);
         const int count = SegPieceCount(s.SegType) == 5 ? 4 : SegPieceCount(s.SegType);
@@ -70,7 +70,7 @@ inline void DefineRelations(const char16_t* first = u"x^2+y^2=(2+a/4)^2",
 // A fresh scene holding the mixed drawing, shown once at 1280 x 800.
 inline ScaleT& ShowMixedScene() {
     ResetScene();
-    Segments().Init();
+    DocumentFigures().Init();
     DefinePoints();
     DefineFigures();
     DefineRelations();

@@ -1,8 +1,9 @@
 #pragma once
-// The connected figures (figure list data; their drawing and editing belong to
-// the plot layer).  Figures are packed in slots 1..lastno of `Data`; slot 0 is
-// never used.
+// The connected figures: the figure list and its edits (their drawing and
+// hit tests belong to the plot layer).  Figures are packed in slots 1..lastno
+// of `Data`; slot 0 is never used.
 
+#include "document/FileMessages.h"
 #include "document/Styles.h"
 
 #include <array>
@@ -49,5 +50,47 @@ Tsegment NewSegment(const TLineStyleSet& style);
 
 // The number of non-zero codes among the 22 vertex bytes.
 int VertexCount(const Tvertex& vertex);
+
+inline const QString kNoMoreFigures = QStringLiteral("これ以上，線分を追加することはできません");
+
+struct Document;
+
+// The edits of a document's figure list.  They keep the list packed and the
+// per-figure colours of the current afterimage frame and of the stored
+// afterimages in step with it; they neither record undo nor draw: callers go
+// through the document controller.  Item numbers outside 1..lastno are
+// ignored.
+class SegmentList {
+public:
+    explicit SegmentList(Document& document) : document_(document) {}
+
+    void Init();
+    // Appends a figure in the default segment style; at capacity nothing is
+    // added and the result carries kNoMoreFigures.
+    FileResult AddItem();
+    int lastSegmentNo() const;
+    // A copy of figure ItemNo (clamped to the slots 0..30).
+    Tsegment SItem(int ItemNo) const;
+    // Removes figure ItemNo and shifts the later ones down.  True when stored
+    // afterimages changed (the caller marks them changed).
+    bool DeleteItem(int ItemNo);
+    // Deletes every figure that has point PointNo as a vertex; true as DeleteItem.
+    bool DeleteFiguresOf(int PointNo);
+    // Deletes every figure with fewer than 2 vertices; true as DeleteItem.
+    bool cleanupItem();
+    // The last figure that has PointNo as a vertex, or 0.
+    int pos(int PointNo) const;
+    // Vertex code PNo1 becomes Pno2 in every figure; the captions of the
+    // figures changed take Pno2's letter for PNo1's.
+    void ExchangePoint(int PNo1, int Pno2);
+
+private:
+    TSegmentData& data() const;
+
+    Document& document_;
+};
+
+// The figure list of TheDocument().
+SegmentList DocumentFigures();
 
 } // namespace veltar

@@ -307,8 +307,8 @@ Caption DrawShape(TSegments& list, ScaleT& plane, QPainter& canvas, int ItemNo, 
 } // namespace
 
 void TSegments::Show(ScaleT& plane, QPainter& canvas, int ItemNo, const FigureShow& how) {
-    if (ItemNo < 1 || ItemNo > lastSegmentNo()) return;
-    const Tsegment s = SItem(ItemNo);
+    if (ItemNo < 1 || ItemNo > DocumentFigures().lastSegmentNo()) return;
+    const Tsegment s = DocumentFigures().SItem(ItemNo);
     Geometry g;
     if (!s.visible || !GetEndPointPos(plane, ItemNo, g.count, g.p, g.e, g.rr)) return;
     const bool drawsFigure = how.NowOn || how.AImageOn || s.AImage || how.XorON;
@@ -339,8 +339,8 @@ void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, Ca
     colours.sDColor.fill(kWhite);
     colours.sLColor.fill(kWhite);
     const DocumentOptions& options = TheDocument().options;
-    for (int item = 1; item <= lastSegmentNo(); ++item) {
-        const Tsegment s = SItem(item);
+    for (int item = 1; item <= DocumentFigures().lastSegmentNo(); ++item) {
+        const Tsegment s = DocumentFigures().SItem(item);
         if (!AimageOnly) {
             if (options.DraggableView && Dragable(item)) Show(plane, graph, item, {.draggableview = true});
             Show(plane, graph, item, {});
@@ -355,8 +355,8 @@ void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, Ca
 }
 
 void TSegments::BShowAll(ScaleT& plane, QPainter& afterimage) {
-    for (int item = 1; item <= lastSegmentNo(); ++item)
-        if (SItem(item).AImage)
+    for (int item = 1; item <= DocumentFigures().lastSegmentNo(); ++item)
+        if (DocumentFigures().SItem(item).AImage)
             Show(plane, afterimage, item, {.NowOn = false, .PaintQ = TheDocument().options.AimgOfArea});
 }
 

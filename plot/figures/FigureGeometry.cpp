@@ -64,8 +64,8 @@ bool TSegments::drawable(ScaleT& plane, const Tsegment& s) const {
 
 bool TSegments::GetEndPointPos(ScaleT& plane, int ItemNo, int& DrawPointCount, TDrawPoints& PntPos,
                                TDrawPointsE& pntposE, Extended& rr) const {
-    if (ItemNo < 1 || ItemNo > lastSegmentNo()) return false;
-    const Tsegment s = SItem(ItemNo);
+    if (ItemNo < 1 || ItemNo > DocumentFigures().lastSegmentNo()) return false;
+    const Tsegment s = DocumentFigures().SItem(ItemNo);
     if (!drawable(plane, s)) return false;
     std::vector<int> codes(s.vertex.begin(), s.vertex.begin() + VertexCount(s.vertex));
     if (s.SegType == 7) codes.push_back(codes.front());
@@ -150,7 +150,7 @@ void TSegments::getBezieCurvepos(ScaleT& plane, const std::vector<TpointE>& Allp
 }
 
 void TSegments::getBezieCurveposSeg(ScaleT& plane, std::vector<QPoint>& Bzpoints, int ItemNo) const {
-    const Tsegment s = SItem(ItemNo);
+    const Tsegment s = DocumentFigures().SItem(ItemNo);
     if (s.SegType != 12) return;
     std::vector<TpointE> points;
     for (int i = 0; i < VertexCount(s.vertex); ++i) {

@@ -68,7 +68,7 @@ bool TSegments::ExistOn(ScaleT& plane, int ItemNo, int sx, int sy) const {
     TDrawPointsE e{};
     Extended rr = 0;
     if (!GetEndPointPos(plane, ItemNo, count, p, e, rr)) return false;
-    const Tsegment s = SItem(ItemNo);
+    const Tsegment s = DocumentFigures().SItem(ItemNo);
     const QPoint M(sx, sy);
     switch (s.SegType) {
     case 8:
@@ -103,14 +103,15 @@ bool TSegments::ExistOn(ScaleT& plane, int ItemNo, int sx, int sy) const {
 }
 
 int TSegments::ExistOnNo(ScaleT& plane, int sx, int sy) const {
-    for (int item = lastSegmentNo(); item >= 1; --item)
-        if (SItem(item).visible && ExistOn(plane, item, sx, sy)) return item;
+    for (int item = DocumentFigures().lastSegmentNo(); item >= 1; --item)
+        if (DocumentFigures().SItem(item).visible && ExistOn(plane, item, sx, sy)) return item;
     return 0;
 }
 
 int TSegments::ExistOnDragNo(ScaleT& plane, int sx, int sy) const {
-    for (int item = lastSegmentNo(); item >= 1; --item)
-        if (SItem(item).visible && Dragable(item) && ExistOn(plane, item, sx, sy)) return item;
+    for (int item = DocumentFigures().lastSegmentNo(); item >= 1; --item)
+        if (DocumentFigures().SItem(item).visible && Dragable(item) && ExistOn(plane, item, sx, sy))
+            return item;
     return 0;
 }
 

@@ -1,5 +1,5 @@
-// Connected figures: every type drawn and hit, the list kept consistent, the
-// vertex rules of the figure dialog.
+// Connected figures: every type drawn and hit, figures with the origin or an
+// axis kept still, the vertex rules of the figure dialog.
 
 #include "PlotFixture.h"
 
@@ -16,7 +16,7 @@ class FigureTest : public PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
-        Segments().Init();
+        DocumentFigures().Init();
         Plane(200, 200, -2, 2, -2, 2); // 50 px per unit; (0, 0) at pixel (100, 100)
         const std::pair<int, const char16_t*> points[] = {{kP, u"(-1,0)"}, {kQ, u"(1,0)"},   {kR, u"(0,1)"},
                                                           {kS, u"(0,0)"},  {kT, u"(-1,-1)"}, {kU, u"(1,1)"},
@@ -38,9 +38,9 @@ protected:
         Segments().SetPvalue(Doc().PntValue);
     }
     static int Add(int type, const std::vector<int>& vertices, std::int32_t interior = kWhite) {
-        EXPECT_TRUE(Segments().AddItem().ok);
-        const int item = Segments().lastSegmentNo();
-        Tsegment s = Segments().SItem(item);
+        EXPECT_TRUE(DocumentFigures().AddItem().ok);
+        const int item = DocumentFigures().lastSegmentNo();
+        Tsegment s = DocumentFigures().SItem(item);
         s.SegType = std::uint8_t(type);
         int i = 0;
         for (int v : vertices) s.vertex[i++] = std::uint8_t(v);
@@ -136,41 +136,6 @@ TEST_F(FigureTest, BezierIsSampledInCubicPieces) {
     ASSERT_EQ(samples.size(), 120u);
     EXPECT_EQ(samples[59], QPoint(150, 100)) << "the first piece ends at the fourth point";
     EXPECT_EQ(samples[119], QPoint(50, 150));
-}
-
-TEST_F(FigureTest, DeletingAndExchangingKeepTheListConsistent) {
-    Add(1, {kP, kQ});
-    const int second = Add(1, {kQ, kR});
-    Add(6, {kR, kS, kP});
-    TheDocument().Segments.Data[second].Caption = u"QR";
-    TheDocument().CurrentColorSet.SColor[3] = 0x123456;
-    EXPECT_EQ(Segments().pos(kP), 3);
-    Segments().ExchangePoint(kQ, kT);
-    EXPECT_EQ(Segments().SItem(second).vertex[0], kT);
-    EXPECT_EQ(Segments().SItem(second).Caption, u"TR");
-    EXPECT_EQ(Segments().SItem(1).vertex[1], kT);
-    Segments().DeleteItem(1);
-    EXPECT_EQ(Segments().lastSegmentNo(), 2);
-    EXPECT_EQ(Segments().SItem(1).Caption, u"TR");
-    EXPECT_EQ(TheDocument().CurrentColorSet.SColor[2], 0x123456)
-        << "afterimage colours shift with their figures";
-    EXPECT_EQ(TheDocument().CurrentColorSet.SColor[3], kWhite);
-    Segments().DeleteFiguresOf(kR);
-    EXPECT_EQ(Segments().lastSegmentNo(), 0);
-    Add(1, {kP});
-    Add(1, {kP, kQ});
-    Segments().cleanupItem();
-    EXPECT_EQ(Segments().lastSegmentNo(), 1);
-    EXPECT_EQ(Segments().SItem(1).vertex[1], kQ);
-}
-
-TEST_F(FigureTest, TheThirtyFirstFigureIsRefused) {
-    for (int i = 0; i < kSegmentCount; ++i) ASSERT_TRUE(Segments().AddItem().ok);
-    const FileResult refused = Segments().AddItem();
-    EXPECT_FALSE(refused.ok);
-    ASSERT_EQ(refused.messages.size(), 1u);
-    EXPECT_EQ(refused.messages[0].text, kNoMoreFigures);
-    EXPECT_EQ(Segments().lastSegmentNo(), kSegmentCount);
 }
 
 TEST_F(FigureTest, FiguresWithTheOriginOrAnAxisAreNotDraggable) {

@@ -2,7 +2,6 @@
 
 #include "document/Document.h"
 #include "engine/evaluation/DocumentSlots.h"
-#include "plot/figures/FigureList.h"
 #include "plot/figures/FigureVertexLetters.h"
 #include "plot/pipeline/ChangeTracking.h"
 #include "plot/pipeline/ScaleT.h"
@@ -19,6 +18,11 @@ constexpr int kMaxLetters = 22;
 void MarkFigures(ChangeTracking& marks) {
     marks.ObjectsChanged = true;
     marks.VisibilityChangedNow();
+}
+
+void DeleteFigure(int item, ChangeTracking& marks) {
+    if (DocumentFigures().DeleteItem(item)) marks.AfterimagesChanged = true;
+    MarkFigures(marks);
 }
 
 std::u16string LettersOf(const Tvertex& vertex) {
@@ -116,22 +120,22 @@ QStringList FigureCaptionPresets(const std::u16string& letters, int type) {
 
 FigureDialogModel::FigureDialogModel(DocumentController& controller) : controller_(controller), isNew_(true) {
     controller_.apply(Change::Figures, [this](ChangeTracking& marks) {
-        const FileResult added = Segments().AddItem();
+        const FileResult added = DocumentFigures().AddItem();
         if (!added.ok) {
             refusal_ = kNoMoreFigures;
             return false;
         }
-        item_ = Segments().lastSegmentNo();
+        item_ = DocumentFigures().lastSegmentNo();
         MarkFigures(marks);
         return true;
     });
-    if (item_ >= 1) copy_ = backup_ = Segments().SItem(item_);
+    if (item_ >= 1) copy_ = backup_ = DocumentFigures().SItem(item_);
 }
 
 FigureDialogModel::FigureDialogModel(DocumentController& controller, int item)
-    : controller_(controller), item_(item >= 1 && item <= Segments().lastSegmentNo() ? item : 0) {
+    : controller_(controller), item_(item >= 1 && item <= DocumentFigures().lastSegmentNo() ? item : 0) {
     if (item_ < 1) return;
-    copy_ = backup_ = Segments().SItem(item_);
+    copy_ = backup_ = DocumentFigures().SItem(item_);
     letters_ = LettersOf(copy_.vertex);
 }
 
@@ -212,8 +216,7 @@ FigureDialogModel::Outcome FigureDialogModel::ok() {
     closed_ = true;
     if (confirmed.deleteFigure) {
         outcome.committed = controller_.commit(Change::Figures, [this](ChangeTracking& marks) {
-            Segments().DeleteItem(item_);
-            MarkFigures(marks);
+            DeleteFigure(item_, marks);
             return true;
         });
         return outcome;
@@ -233,11 +236,12 @@ void FigureDialogModel::cancel() {
     if (item_ < 1 || closed_) return;
     closed_ = true;
     controller_.apply(Change::Figures, [this](ChangeTracking& marks) {
-        if (VertexCount(backup_.vertex) < 2)
-            Segments().DeleteItem(item_);
-        else
+        if (VertexCount(backup_.vertex) < 2) {
+            DeleteFigure(item_, marks);
+        } else {
             TheDocument().Segments.Data[std::size_t(item_)] = backup_;
-        MarkFigures(marks);
+            MarkFigures(marks);
+        }
         return true;
     });
 }

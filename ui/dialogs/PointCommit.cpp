@@ -3,7 +3,6 @@
 #include "document/AfterimageStore.h"
 #include "document/Document.h"
 #include "engine/compiler/Tokens.h"
-#include "plot/figures/FigureList.h"
 #include "plot/pipeline/ChangeTracking.h"
 #include "ui/controller/DocumentController.h"
 
@@ -66,7 +65,7 @@ void StorePoint(int slot, const TPointFunction& definition, ChangeTracking& mark
     const bool keep = KeepsPointAfterimages(point, definition);
     point = definition;
     if (definition.kind == 0) {
-        Segments().DeleteFiguresOf(slot);
+        if (DocumentFigures().DeleteFiguresOf(slot)) marks.AfterimagesChanged = true;
         point.Caption = std::u16string(1, PointLetter(slot));
         BlankValue(slot);
     }
