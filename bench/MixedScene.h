@@ -41,15 +41,18 @@ inline void DefinePoints() {
 
 // Figures of every type through the points; `styled` adds interiors and captions.
 inline void DefineFigures(bool styled = true) {
-    const int types[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    using enum FigureType;
+    const FigureType types[] = {Segment, Line, Arrow, Rectangle,  Polyline, Polygon,
+                                Angle,   Ray,  Arc,   BracketArc, Bezier,   RightAngle};
     for (int i = 0; i < kSegmentCount; ++i) {
         DocumentFigures().AddItem();
         Tsegment& s = TheDocument().Segments.Data[i + 1];
-        s.SegType = std::uint8_t(types[i % 12]);
+        s.SegType = types[i % 12];
         const int count = SegPieceCount(s.SegType) == 5 ? 4 : SegPieceCount(s.SegType);
         for (int v = 0; v < count; ++v) s.vertex[v] = std::uint8_t(1 + (i + v * 3) % 20);
         if (!styled) continue;
-        if (s.SegType == 5 || s.SegType == 7 || s.SegType == 8 || s.SegType == 10) s.DcolorNo = 0x80FF80;
+        if (s.SegType == Rectangle || s.SegType == Polygon || s.SegType == Angle || s.SegType == Arc)
+            s.DcolorNo = 0x80FF80;
         s.LabelPos = 3;
         s.Caption = u"s";
     }

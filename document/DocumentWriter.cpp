@@ -136,7 +136,8 @@ void WritePoints(TstringData& s) {
 }
 
 void WriteSegment(TstringData& s, const Tsegment& g) {
-    for (int value : {g.SegType, g.Lstyle, g.PtnNo}) s.write(value);
+    s.write(g.SegType);
+    for (int value : {g.Lstyle, g.PtnNo}) s.write(value);
     s.write(g.Colorno);
     s.write(g.DcolorNo);
     s.write(g.Lwidth);

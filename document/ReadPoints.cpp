@@ -134,7 +134,8 @@ Tvertex ReadVertices(TstringData& s, bool pre27) {
 }
 
 void ReadSegmentValues(TstringData& s, Tsegment& g) {
-    for (std::uint8_t* value : {&g.SegType, &g.Lstyle, &g.PtnNo}) s.read(*value);
+    s.read(g.SegType);
+    for (std::uint8_t* value : {&g.Lstyle, &g.PtnNo}) s.read(*value);
     s.read(g.Colorno);
     s.read(g.DcolorNo);
     s.read(g.Lwidth);
@@ -146,7 +147,7 @@ void ReadSegmentValues(TstringData& s, Tsegment& g) {
 }
 
 void CheckSegmentRanges(Tsegment& g) {
-    g.SegType = InRangeOr<std::uint8_t>(g.SegType, 0, kMaxSegType, 0);
+    g.SegType = InRangeOr(g.SegType, 0, kMaxSegType, FigureType::None);
     g.Lwidth = InRangeOr<std::uint8_t>(g.Lwidth, 0, kMaxWidthNumber, 4);
     g.Lstyle = InRangeOr<std::uint8_t>(g.Lstyle, 0, kMaxLineStyle, 1);
     g.Lstyle2 = InRangeOr<std::uint8_t>(g.Lstyle2, 0, 5, 1);
@@ -154,11 +155,12 @@ void CheckSegmentRanges(Tsegment& g) {
     g.LabelPos = InRangeOr<std::uint8_t>(g.LabelPos, 0, 9, 0);
 }
 
-// The retired figure type 4 is type 3 with its first two vertices exchanged
-// (a list of one vertex has nothing to exchange).
+// The retired figure type 4 is an arrow with its first two vertices
+// exchanged (a list of one vertex has nothing to exchange).
 void ConvertRetiredType(Tsegment& g) {
-    if (g.SegType != 4) return;
-    g.SegType = 3;
+    constexpr FigureType kRetiredArrow = FigureType(4);
+    if (g.SegType != kRetiredArrow) return;
+    g.SegType = FigureType::Arrow;
     if (g.vertex[1] != 0) std::swap(g.vertex[0], g.vertex[1]);
 }
 
@@ -179,7 +181,8 @@ Tsegment NextSegmentTemplate(const Tsegment& previous) {
 // every flag false.
 Tsegment ZeroSegment() {
     Tsegment g;
-    g.SegType = g.Lwidth = g.Lstyle = g.PtnNo = 0;
+    g.SegType = FigureType::None;
+    g.Lwidth = g.Lstyle = g.PtnNo = 0;
     g.Colorno = g.DcolorNo = 0;
     g.canDrag = g.visible = false;
     return g;

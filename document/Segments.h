@@ -17,14 +17,33 @@ inline constexpr int kVertexCodes = 22;              // bytes that can hold a ve
 inline constexpr std::uint8_t kXAxisCode = 250;      // the x axis as a vertex
 inline constexpr std::uint8_t kYAxisCode = 251;      // the y axis as a vertex
 inline constexpr std::uint8_t kOriginFileCode = 252; // point slot 22 in project files
-inline constexpr int kMaxSegType = 13;               // figure types 0..13; there is no type 4
+inline constexpr int kMaxSegType = 13;               // figure type numbers 0..13; there is no type 4
+
+// Figure types (Tsegment::SegType); the values are the numbers project files
+// store.  There is no type 4: files of old versions used it for an arrow
+// pointing at its first vertex, and the reader turns it into an Arrow.
+enum class FigureType : std::uint8_t {
+    None = 0,
+    Segment = 1,
+    Line = 2,        // through both vertices, across the drawing area
+    Arrow = 3,       // shaft from the first vertex, head at the second
+    Rectangle = 5,   // axis-parallel, opposite corners at the vertices
+    Polyline = 6,    // open, through every vertex
+    Polygon = 7,     // closed, through every vertex
+    Angle = 8,       // arc marks at the second vertex between the rays to the others
+    Ray = 9,         // from the first vertex through the second to the border
+    Arc = 10,        // centred at the second vertex, from the first to the ray to the third
+    BracketArc = 11, // a symmetric arch from the first vertex to the second
+    Bezier = 12,     // the vertices are the control points
+    RightAngle = 13  // a square mark at the second vertex
+};
 
 // Vertex codes in order (1..22 point slots, 250/251 the axes); the list ends at
 // the first 0; the 23rd byte is always 0.
 using Tvertex = std::array<std::uint8_t, kVertexCodes + 1>;
 
 struct Tsegment {
-    std::uint8_t SegType = 1;
+    FigureType SegType = FigureType::Segment;
     Tvertex vertex{};
     std::uint8_t Lwidth = kDefaultSegStyle.Lwidth;
     std::uint8_t Lstyle = kDefaultSegStyle.Lstyle;

@@ -160,7 +160,7 @@ TEST(Segments, VertexCountCountsTheNonZeroCodes) {
     vertex[5] = 22;
     EXPECT_EQ(VertexCount(vertex), 3);
     const Tsegment fresh = NewSegment({0x00FF00, 5, 2});
-    EXPECT_EQ(fresh.SegType, 1);
+    EXPECT_EQ(fresh.SegType, FigureType::Segment);
     EXPECT_EQ(fresh.Colorno, 0x00FF00);
     EXPECT_EQ(fresh.Lwidth, 5);
     EXPECT_EQ(fresh.DcolorNo, kWhite);

@@ -193,7 +193,7 @@ TEST_F(DocumentText, MissingValuesTakeTheReadingDefaults) {
     EXPECT_EQ(c2.LocusPointchar, u'X');
     // Missing figure values keep those of the previous figure, except these.
     const Tsegment& figure = TheDocument().Segments.Data[2];
-    EXPECT_EQ(figure.SegType, 8);
+    EXPECT_EQ(figure.SegType, FigureType::Angle);
     EXPECT_EQ(figure.Lstyle, 3);
     EXPECT_EQ(figure.PtnNo, 1);
     EXPECT_EQ(figure.Colorno, 0xFF0000);

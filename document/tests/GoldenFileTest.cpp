@@ -113,7 +113,7 @@ TEST_F(FullDocument, PointsAndConnectedFigures) {
     ASSERT_EQ(segments.lastno, 2);
     EXPECT_EQ(Vertices(segments.Data[1]), (std::vector<int>{8, 9, kOriginSlot}));
     EXPECT_EQ(segments.Data[1].Caption, u"triangle");
-    EXPECT_EQ(segments.Data[2].SegType, 8);
+    EXPECT_EQ(segments.Data[2].SegType, FigureType::Angle);
     EXPECT_EQ(segments.Data[2].Lstyle2, 5);
     EXPECT_EQ(segments.Data[2].LabelPos, 3);
     EXPECT_EQ(Vertices(segments.Data[2]), (std::vector<int>{9, 8, 1}));
@@ -232,7 +232,7 @@ TEST_F(OldVersions, PaletteNumbersAndRangesOfVersion27) {
     EXPECT_EQ(Doc().Pnt[2].kind, 0);
     EXPECT_EQ(Doc().Pnt[kOriginSlot].PColorNo, 0xFFFFFF);
     const Tsegment& figure = TheDocument().Segments.Data[1];
-    EXPECT_EQ(figure.SegType, 3);
+    EXPECT_EQ(figure.SegType, FigureType::Arrow);
     EXPECT_EQ(Vertices(figure), (std::vector<int>{2, 1, kOriginSlot}));
     EXPECT_EQ(figure.Colorno, 0x0000FF);
     EXPECT_EQ(figure.DcolorNo, 0xFFFFFF);
@@ -268,7 +268,7 @@ TEST_F(OldVersions, PointSlotsOfVersion26MoveUpByTwo) {
     ASSERT_EQ(segments.lastno, 2);
     EXPECT_EQ(Vertices(segments.Data[1]), (std::vector<int>{1, 8, kOriginSlot}));
     EXPECT_EQ(segments.Data[1].Colorno, 0x000000);
-    EXPECT_EQ(segments.Data[2].SegType, 3);
+    EXPECT_EQ(segments.Data[2].SegType, FigureType::Arrow);
     EXPECT_EQ(Vertices(segments.Data[2]), (std::vector<int>{21, 1}));
 
     // Short option and plane lines take the reading defaults.

@@ -36,18 +36,18 @@ bool TSegments::Dragable(int ItemNo) const {
     return true;
 }
 
-int SegPieceCount(int type) {
+int SegPieceCount(FigureType type) {
     switch (type) {
-    case 0:
+    case FigureType::None:
         return 0;
-    case 6:
-    case 7:
+    case FigureType::Polyline:
+    case FigureType::Polygon:
         return 5;
-    case 8:
-    case 10:
-    case 13:
+    case FigureType::Angle:
+    case FigureType::Arc:
+    case FigureType::RightAngle:
         return 3;
-    case 12:
+    case FigureType::Bezier:
         return 4;
     default:
         return 2;

@@ -66,6 +66,6 @@ private:
 TSegments& Segments();
 
 // The vertex count class of a figure type: 0 none, 2, 3, 4 or 5 ("many").
-int SegPieceCount(int type);
+int SegPieceCount(FigureType type);
 
 } // namespace veltar

@@ -16,8 +16,6 @@
 namespace veltar {
 namespace {
 
-constexpr int kSegSegment = 1;
-
 void SetCurvePens(QPainter& canvas, std::int32_t line, std::int32_t interior, int pattern, int width,
                   int style) {
     canvas.setPen(QPen(ColourOf(DisplayColour(line)), width, Qt::PenStyle(style)));
@@ -53,7 +51,8 @@ public:
                 // A piece that leaves the area is clipped and drawn as a stroke of its own.
                 QPoint from, to;
                 PolyLineWriter().SendData();
-                if (GetWtoVSeg(plane_, kSegSegment, from, to, previous->pxv, previous->Pyv, s.pxv, s.Pyv)) {
+                if (GetWtoVSeg(plane_, FigureType::Segment, from, to, previous->pxv, previous->Pyv, s.pxv,
+                               s.Pyv)) {
                     PolyLineWriter().Moveto(from.x(), from.y());
                     PolyLineWriter().Lineto(to.x(), to.y());
                     PolyLineWriter().SendData();
@@ -153,7 +152,7 @@ void DrawLocus(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntV
             trace == 255)
             continue;
         QPoint p1, p2;
-        if (!GetWtoVSeg(plane, kSegSegment, p1, p2, from.pxv, from.Pyv, to.pxv, to.Pyv)) continue;
+        if (!GetWtoVSeg(plane, FigureType::Segment, p1, p2, from.pxv, from.Pyv, to.pxv, to.Pyv)) continue;
         const QPen pen(ColourOf(DisplayColour(AfterimageColour(to.PColorNo))),
                        PixelWidth(trace, Screen().DrawingScale()) * factor);
         const QPolygon piece{p1, p2};

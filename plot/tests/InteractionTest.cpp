@@ -216,7 +216,7 @@ TEST_F(InteractionTest, AFigureDragMovesEveryVertexByOneOffset) {
     TSegmentData& figures = TheDocument().Segments;
     figures.lastno = 1;
     figures.Data[1] = NewSegment(kDefaultSegStyle);
-    figures.Data[1].SegType = 3;
+    figures.Data[1].SegType = FigureType::Arrow;
     figures.Data[1].vertex[1] = kA;
     figures.Data[1].vertex[2] = kB;
     figures.Data[1].vertex[3] = kC;

@@ -137,7 +137,7 @@ TEST_F(PointTest, BoundPointSearchesTheRegionDirectly) {
 TEST_F(PointTest, SegmentFarAwayIsClippedWithoutOverflow) {
     ScaleT& plane = Plane(400, 400, -2, 2, -2, 2);
     QPoint a, b;
-    ASSERT_TRUE(GetWtoVSeg(plane, 1, a, b, 0, 0, 1e9, 1e9));
+    ASSERT_TRUE(GetWtoVSeg(plane, FigureType::Segment, a, b, 0, 0, 1e9, 1e9));
     EXPECT_EQ(a, QPoint(200, 200));
     EXPECT_GT(b.x(), 400);
     EXPECT_LT(b.y(), 0);
@@ -148,10 +148,11 @@ TEST_F(PointTest, SegmentFarAwayIsClippedWithoutOverflow) {
 TEST_F(PointTest, LineThroughFarPointsCrossesTheArea) {
     ScaleT& plane = Plane(400, 400, -2, 2, -2, 2);
     QPoint a, b;
-    ASSERT_TRUE(GetWtoVSeg(plane, kSegLine, a, b, -1e8, -1e8 + 1, 1e8, 1e8 + 1));
+    ASSERT_TRUE(GetWtoVSeg(plane, FigureType::Line, a, b, -1e8, -1e8 + 1, 1e8, 1e8 + 1));
     EXPECT_EQ(a, QPoint(0, 300)); // y = x + 1 enters at x = -2, leaves at y = 2
     EXPECT_EQ(b, QPoint(300, 0));
-    EXPECT_FALSE(GetWtoVSeg(plane, kSegLine, a, b, -1e8, 1e7, 1e8, 1e7)) << "a line above the area misses it";
+    EXPECT_FALSE(GetWtoVSeg(plane, FigureType::Line, a, b, -1e8, 1e7, 1e8, 1e7))
+        << "a line above the area misses it";
     TpointE q1, q2;
     EXPECT_TRUE(getEdgePoint(plane, {300, 0}, {0, 100}, q1, q2));
     EXPECT_GT(q1.x, q2.x) << "ordered from the first point toward the second";

@@ -55,55 +55,59 @@ QString Preset(const std::u16string& expression, const char16_t* name) {
 
 } // namespace
 
-const std::vector<int>& FigureTypes() {
-    static const std::vector<int> types{1, 2, 9, 3, 5, 6, 7, 8, 13, 10, 11, 12};
+const std::vector<FigureType>& FigureTypes() {
+    using enum FigureType;
+    static const std::vector<FigureType> types{Segment, Line,  Ray,        Arrow, Rectangle,  Polyline,
+                                               Polygon, Angle, RightAngle, Arc,   BracketArc, Bezier};
     return types;
 }
 
-QString FigureTypeHint(int type) {
+QString FigureTypeHint(FigureType type) {
     switch (type) {
-    case 1:
+    case FigureType::Segment:
         return QStringLiteral("線分");
-    case 2:
+    case FigureType::Line:
         return QStringLiteral("直線");
-    case 3:
+    case FigureType::Arrow:
         return QStringLiteral("矢線");
-    case 5:
+    case FigureType::Rectangle:
         return QStringLiteral("矩形");
-    case 6:
+    case FigureType::Polyline:
         return QStringLiteral("折れ線");
-    case 7:
+    case FigureType::Polygon:
         return QStringLiteral("多角形");
-    case 8:
+    case FigureType::Angle:
         return QStringLiteral("角度");
-    case 9:
+    case FigureType::Ray:
         return QStringLiteral("半直線");
-    case 10:
+    case FigureType::Arc:
         return QStringLiteral("円弧");
-    case 11:
+    case FigureType::BracketArc:
         return QStringLiteral("弓形");
-    case 12:
+    case FigureType::Bezier:
         return QStringLiteral("ベジェ曲線");
-    case 13:
+    case FigureType::RightAngle:
         return QStringLiteral("角");
     default:
         return {};
     }
 }
 
-bool FigureHasInterior(int type) {
-    return type == 5 || type == 7 || type == 8 || type == 10;
+bool FigureHasInterior(FigureType type) {
+    return type == FigureType::Rectangle || type == FigureType::Polygon || type == FigureType::Angle ||
+           type == FigureType::Arc;
 }
 
-QStringList FigureCaptionPresets(const std::u16string& letters, int type) {
+QStringList FigureCaptionPresets(const std::u16string& letters, FigureType type) {
     QStringList presets;
     const std::size_t n = letters.size();
     const bool plain = std::all_of(letters.begin(), letters.end(), IsPlain);
-    if ((type == 1 || type == 3 || type == 11) && n == 2)
+    if ((type == FigureType::Segment || type == FigureType::Arrow || type == FigureType::BracketArc) &&
+        n == 2)
         presets << Preset(u"!{len(" + VertexTerm(letters[0], letters[1]) + u"," +
                               VertexTerm(letters[1], letters[0]) + u")|3}",
                           u"長さ");
-    if (type == 3 && n == 2) {
+    if (type == FigureType::Arrow && n == 2) {
         const std::u16string a = VertexTerm(letters[0], letters[1]), b = VertexTerm(letters[1], letters[0]);
         presets << Preset(plain ? u"!{" + a + b + u"|3}" : u"!{" + b + u"-" + a + u"|3}", u"変位");
     }
@@ -113,8 +117,10 @@ QStringList FigureCaptionPresets(const std::u16string& letters, int type) {
             list += (list.empty() ? u"" : u",") + std::u16string(1, PointLetter(VertexCodeOfLetter(l)));
         return list;
     };
-    if (type == 8 && n == 3 && plain) presets << Preset(u"!{[arg(" + joined() + u")]|3}", u"角度");
-    if (type == 7 && n > 2 && plain) presets << Preset(u"!{areaS(" + joined() + u")|3}", u"符号付き面積");
+    if (type == FigureType::Angle && n == 3 && plain)
+        presets << Preset(u"!{[arg(" + joined() + u")]|3}", u"角度");
+    if (type == FigureType::Polygon && n > 2 && plain)
+        presets << Preset(u"!{areaS(" + joined() + u")|3}", u"符号付き面積");
     return presets;
 }
 
@@ -141,7 +147,7 @@ FigureDialogModel::FigureDialogModel(DocumentController& controller, int item)
 
 int FigureDialogModel::setLetters(const QString& text, int caret) {
     letters_ = checkLetters(text.left(kMaxLetters).toStdU16String(), copy_.SegType, caret);
-    copy_.SegType = std::uint8_t(FitSegTypeToVertices(copy_.SegType, int(letters_.size())));
+    copy_.SegType = FitSegTypeToVertices(copy_.SegType, int(letters_.size()));
     storeVertices();
     show();
     return caret;
@@ -169,8 +175,8 @@ QStringList FigureDialogModel::offeredLetters() const {
     return offered;
 }
 
-void FigureDialogModel::setType(int type) {
-    copy_.SegType = std::uint8_t(type);
+void FigureDialogModel::setType(FigureType type) {
+    copy_.SegType = type;
     int caret = 0;
     letters_ = checkLetters(letters_, type, caret);
     storeVertices();
@@ -224,7 +230,7 @@ FigureDialogModel::Outcome FigureDialogModel::ok() {
     copy_.vertex = confirmed.vertex;
     outcome.committed = controller_.commit(Change::Figures | Change::Styles, [this](ChangeTracking& marks) {
         TheDocument().DefaultSegStyle = {copy_.Colorno, copy_.Lwidth, copy_.Lstyle, copy_.Lstyle2};
-        (copy_.SegType == 8 ? copy_.Lstyle : copy_.Lstyle2) = 1;
+        (copy_.SegType == FigureType::Angle ? copy_.Lstyle : copy_.Lstyle2) = 1;
         TheDocument().Segments.Data[std::size_t(item_)] = copy_;
         MarkFigures(marks);
         return true;
