@@ -30,7 +30,7 @@ constexpr int kFree = 1;
 // P is free; the other points circle around it, some as circles, one a line through it.
 void DefineDependentPoints() {
     TPointFunction& free = Doc().Pnt[kFree];
-    free.kind = 1;
+    free.kind = PointKind::Point;
     Compile(free.px, u"0.5", kFree);
     Compile(free.Py, u"0.25", kFree);
     Compile(free.pV, u"(0.5,0.25)", kFree);

@@ -22,11 +22,11 @@ inline void DefineRingPoints(int first, std::u16string_view turn, std::u16string
                                      std::u16string(1, char16_t(u'0' + slot % 10)) + u"*" +
                                      std::u16string(1, char16_t(u'0' + slot / 10 + 1)) + u")";
         const std::u16string position = std::u16string(centre) + u"(4cos" + angle + u",3sin" + angle + u")";
-        p.kind = slot % 7 == 0 ? 2 : 1;
+        p.kind = slot % 7 == 0 ? PointKind::Circle : PointKind::Point;
         Compile(p.pV, position, slot);
         Compile(p.px, u"(" + position + u").x", slot);
         Compile(p.Py, u"(" + position + u").y", slot);
-        if (p.kind == 2) Compile(p.Pr, std::u16string(radius), slot);
+        if (p.kind == PointKind::Circle) Compile(p.Pr, std::u16string(radius), slot);
     }
 }
 
@@ -35,7 +35,7 @@ inline void DefineRingPoints(int first, std::u16string_view turn, std::u16string
 inline void DefinePoints() {
     DefineRingPoints(1, u"a+", u"", u"0.5+a/10");
     TPointFunction& line = Doc().Pnt[21];
-    line.kind = 3;
+    line.kind = PointKind::HorizontalLine;
     Compile(line.Py, u"a/2", 21);
 }
 

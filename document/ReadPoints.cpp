@@ -69,7 +69,7 @@ void ReadPointStyles(TstringData& s, TPointFunction& p) {
 }
 
 void CheckPointRanges(TPointFunction& p) {
-    p.kind = InRangeOr<std::uint8_t>(p.kind, 0, 7, 0);
+    p.kind = InRangeOr(p.kind, 0, kMaxPointKind, PointKind::None);
     p.PStyle = InRangeOr<std::uint8_t>(p.PStyle, 0, 1, 0);
     p.PtnNo = InRangeOr<std::uint8_t>(p.PtnNo, 1, kMaxPatternNumber, 1);
     p.FigType = InRangeOr<std::uint8_t>(p.FigType, 0, 3, 0);
@@ -85,10 +85,10 @@ TPointFunction ReadPointEntry(TstringData& s, char16_t letter) {
     TPointFunction p;
     p.Caption = letter;
     p.PtnNo = 1;
-    p.kind = std::uint8_t(s.readdata(std::int32_t(0)));
+    p.kind = PointKind(std::uint8_t(s.readdata(std::int32_t(0))));
     s.read(p.LabelPos);
     s.readln(p.EquationDimension);
-    if (p.kind != 0) {
+    if (p.kind != PointKind::None) {
         ReadPointTexts(s, p);
         ReadPointStyles(s, p);
     }
@@ -107,7 +107,8 @@ void ReadPoints(ReadContext& c) {
         const int position = LetterIndex(letter);
         const int slot = position >= 1 && position <= kPntCount ? ShiftedSlot(position, c.pre27) : 0;
         TPointFunction p = ReadPointEntry(c.s, slot ? PntLetters[slot - 1] : u' ');
-        if (slot && !(slot == kOriginSlot && p.kind == 0)) Doc().Pnt[std::size_t(slot)] = std::move(p);
+        if (slot && !(slot == kOriginSlot && p.kind == PointKind::None))
+            Doc().Pnt[std::size_t(slot)] = std::move(p);
     }
     // The origin is always defined: an empty entry for it is dropped, and
     // without an entry it keeps its reset definition.

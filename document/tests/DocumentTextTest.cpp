@@ -87,7 +87,7 @@ void BuildLargeDocument() {
     d.Cfn[9].equation.TextType = u"x<y";
     ASSERT_TRUE(CompileEquation(d.Cfn[9], true).ok);
     TPointFunction& n = d.Pnt[21];
-    n.kind = 2;
+    n.kind = PointKind::Circle;
     Define(n.px, "1", 21);
     Define(n.Py, "-2", 21);
     Define(n.Pr, "b", 21);
@@ -152,7 +152,7 @@ TEST_F(DocumentText, RoundTripExceptions) {
     d.NoteText = {u"  padded  ", u"before\tafter"};
     d.SimpleMemo = {u"\tindented"};
     TPointFunction& a = Doc().Pnt[8];
-    a.kind = 1;
+    a.kind = PointKind::Point;
     a.px.TextType = u"1";
     a.Py.TextType = u"1";
     DragTestHooks hooks;
@@ -242,7 +242,7 @@ TEST_F(DocumentText, TruncatedTextsReadWithoutFailing) {
         const std::vector<std::string> part(lines.begin(), lines.begin() + std::ptrdiff_t(length));
         const FileResult result = ReadDocument(StoreOf(part));
         EXPECT_TRUE(result.ok) << length;
-        EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, 1) << length;
+        EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, PointKind::Point) << length;
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(FullDocument, FunctionsGraphsAndImplicitFunctions) {
 
 TEST_F(FullDocument, PointsAndConnectedFigures) {
     const TPointFunction& curve = Doc().Pnt[1];
-    EXPECT_EQ(curve.kind, 6);
+    EXPECT_EQ(curve.kind, PointKind::ParametricCurve);
     EXPECT_EQ(curve.EquationDimension, 1);
     EXPECT_EQ(curve.pV.TextType, u"(cos(t),sin(t))");
     EXPECT_EQ(U8(curve.PrmHighStr.TextType), "2·Pi");
@@ -92,7 +92,7 @@ TEST_F(FullDocument, PointsAndConnectedFigures) {
     EXPECT_EQ(curve.RcolorNo, 0x0000FF);
 
     const TPointFunction& a = Doc().Pnt[8];
-    EXPECT_EQ(a.kind, 1);
+    EXPECT_EQ(a.kind, PointKind::Point);
     EXPECT_EQ(a.pV.TextType, u"(1,2)");
     EXPECT_FALSE(a.pV.ExecType.empty());
     EXPECT_EQ(a.LabelPos, 2);
@@ -102,12 +102,12 @@ TEST_F(FullDocument, PointsAndConnectedFigures) {
     EXPECT_TRUE(a.PAImage);
 
     const TPointFunction& circle = Doc().Pnt[9];
-    EXPECT_EQ(circle.kind, 2);
+    EXPECT_EQ(circle.kind, PointKind::Circle);
     EXPECT_EQ(circle.Pr.TextType, u"a");
     EXPECT_EQ(circle.DcolorNo, 0x00FFFF);
     EXPECT_EQ(circle.PtnNo, 5);
     EXPECT_EQ(circle.FigType, 1);
-    EXPECT_EQ(Doc().Pnt[2].kind, 0);
+    EXPECT_EQ(Doc().Pnt[2].kind, PointKind::None);
 
     const TSegmentData& segments = TheDocument().Segments;
     ASSERT_EQ(segments.lastno, 2);
@@ -229,7 +229,7 @@ TEST_F(OldVersions, PaletteNumbersAndRangesOfVersion27) {
     EXPECT_EQ(Doc().Pnt[1].PColorNo, 0x000000);
     EXPECT_EQ(Doc().Pnt[1].RcolorNo, 0xFF0000);
     EXPECT_EQ(Doc().Pnt[1].DcolorNo, 0xFFFFFF);
-    EXPECT_EQ(Doc().Pnt[2].kind, 0);
+    EXPECT_EQ(Doc().Pnt[2].kind, PointKind::None);
     EXPECT_EQ(Doc().Pnt[kOriginSlot].PColorNo, 0xFFFFFF);
     const Tsegment& figure = TheDocument().Segments.Data[1];
     EXPECT_EQ(figure.SegType, FigureType::Arrow);
@@ -246,13 +246,13 @@ TEST_F(OldVersions, PointSlotsOfVersion26MoveUpByTwo) {
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.messages.empty());
     EXPECT_EQ(Doc().Usr[1].TextType, u"x+1");
-    EXPECT_EQ(Doc().Pnt[1].kind, 1);
+    EXPECT_EQ(Doc().Pnt[1].kind, PointKind::Point);
     EXPECT_EQ(Doc().Pnt[1].RcolorNo, 0x0000FF);
-    EXPECT_EQ(Doc().Pnt[8].kind, 0);
-    EXPECT_EQ(Doc().Pnt[10].kind, 1);
+    EXPECT_EQ(Doc().Pnt[8].kind, PointKind::None);
+    EXPECT_EQ(Doc().Pnt[10].kind, PointKind::Point);
     EXPECT_EQ(Doc().Pnt[10].Caption, u"A");
     EXPECT_EQ(Doc().Pnt[10].PColorNo, 0x00BF00);
-    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, 1);
+    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, PointKind::Point);
 
     const auto& layout = TheDocument().panels.pnt;
     EXPECT_EQ(layout.order[5], 5);

@@ -296,7 +296,7 @@ TEST_F(HostileFiles, TheOriginCannotBeEmptied) {
     lines.at(origin + 1) = "0 3 2";
     lines.erase(lines.begin() + std::ptrdiff_t(origin) + 2, lines.begin() + std::ptrdiff_t(origin) + 12);
     ASSERT_TRUE(Load(Utf8File(lines)).ok);
-    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, 1);
+    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, PointKind::Point);
     EXPECT_EQ(Doc().Pnt[kOriginSlot].Pr.TextType, u"0");
 }
 
@@ -323,7 +323,7 @@ TEST_F(HostileFiles, GarbageAfterTheHeaderReadsAsDefaults) {
     for (int k = 0; k < 20000; ++k) bytes.append(char(k * 7919 % 251));
     const FileResult result = Load(bytes);
     EXPECT_TRUE(result.ok);
-    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, 1);
+    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, PointKind::Point);
 }
 
 } // namespace

@@ -328,7 +328,7 @@ void TSegments::Show(ScaleT& plane, QPainter& canvas, int ItemNo, const FigureSh
         caption = DrawShape(*this, plane, canvas, ItemNo, s, g, pw, interior);
     }
     if (caption.shown && drawsCaption && !how.draggableview)
-        DrawPointLabel(canvas, s.LabelPos, QString::fromStdU16String(s.Caption), mode::Plain, 0,
+        DrawPointLabel(canvas, s.LabelPos, QString::fromStdU16String(s.Caption), mode::Plain, PointKind::None,
                        caption.at.y(), caption.at.x());
 }
 

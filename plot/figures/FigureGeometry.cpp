@@ -52,9 +52,9 @@ bool TSegments::drawable(ScaleT& plane, const Tsegment& s) const {
             if (ThroughPositions(s.SegType)) return false;
             continue;
         }
-        if (c < 1 || c > kPntCount || SPvalue[c].kind == 0) return false;
+        if (c < 1 || c > kPntCount || SPvalue[c].kind == PointKind::None) return false;
         if (options.ShowSync && !Doc().Pnt[c].visible) return false;
-        const bool position = SPvalue[c].kind == 1 || SPvalue[c].kind == 2;
+        const bool position = SPvalue[c].kind == PointKind::Point || SPvalue[c].kind == PointKind::Circle;
         if (ThroughPositions(s.SegType) && !position) return false;
     }
     for (int i = 0; i + 1 < n; ++i) {

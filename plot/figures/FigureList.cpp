@@ -17,11 +17,13 @@ bool TSegments::getPos(int Pntno, Extended& x, Extended& y) const {
 }
 
 bool TSegments::xLike(int code) const {
-    return code == VertexXAxis || (code >= 1 && code <= kPntCount && SPvalue[code].kind == 3);
+    return code == VertexXAxis ||
+           (code >= 1 && code <= kPntCount && SPvalue[code].kind == PointKind::HorizontalLine);
 }
 
 bool TSegments::yLike(int code) const {
-    return code == VertexYAxis || (code >= 1 && code <= kPntCount && SPvalue[code].kind == 4);
+    return code == VertexYAxis ||
+           (code >= 1 && code <= kPntCount && SPvalue[code].kind == PointKind::VerticalLine);
 }
 
 bool TSegments::Dragable(int ItemNo) const {

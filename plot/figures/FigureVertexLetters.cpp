@@ -9,7 +9,9 @@ namespace veltar {
 namespace {
 
 bool IsLineKind(int code) {
-    return code >= 1 && code <= kPntCount && (Doc().Pnt[code].kind == 3 || Doc().Pnt[code].kind == 4);
+    return code >= 1 && code <= kPntCount &&
+           (Doc().Pnt[code].kind == PointKind::HorizontalLine ||
+            Doc().Pnt[code].kind == PointKind::VerticalLine);
 }
 
 bool IsAxis(int code) {
@@ -38,7 +40,7 @@ int VertexCodeOfLetter(char16_t letter) {
     if (upper == u'X') return VertexXAxis;
     if (upper == u'Y') return VertexYAxis;
     for (int slot = 1; slot <= kPntCount; ++slot)
-        if (PntLetters[slot - 1] == upper) return Doc().Pnt[slot].kind != 0 ? slot : 0;
+        if (PntLetters[slot - 1] == upper) return Doc().Pnt[slot].kind != PointKind::None ? slot : 0;
     return 0;
 }
 

@@ -31,7 +31,8 @@ struct ViewSample {
 
 class CurveStrokes {
 public:
-    CurveStrokes(ScaleT& plane, const Tlocus& locus, int kind) : plane_(plane), locus_(locus), kind_(kind) {}
+    CurveStrokes(ScaleT& plane, const Tlocus& locus, PointKind kind)
+        : plane_(plane), locus_(locus), kind_(kind) {}
 
     void draw() {
         bool previousDefined = false;
@@ -44,7 +45,7 @@ public:
                 continue;
             }
             const ViewSample here = toView(s);
-            const bool breaks = kind_ != kPointSequence && (locus_.continuity[std::size_t(i)] & 1);
+            const bool breaks = kind_ != PointKind::PointSequence && (locus_.continuity[std::size_t(i)] & 1);
             if (!previousDefined || breaks) {
                 PolyLineWriter().Moveto(here.at.x(), here.at.y());
             } else if (here.outside || last.outside) {
@@ -83,7 +84,7 @@ private:
 
     ScaleT& plane_;
     const Tlocus& locus_;
-    int kind_;
+    PointKind kind_;
 };
 
 void DrawSequenceMarks(const Tlocus& locus, const TPointFunction& point, QPainter& canvas,
@@ -125,7 +126,7 @@ void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, Can
             PolyLineWriter().Init(&graph, &afterimage, a, AimageOnly, filled ? 3 : 1, point.FigType,
                                   origin.x(), origin.y());
             CurveStrokes(plane, locus, point.kind).draw();
-            if (point.kind == kPointSequence && point.PColorNo != kWhiteBgr) {
+            if (point.kind == PointKind::PointSequence && point.PColorNo != kWhiteBgr) {
                 if (!AimageOnly) DrawSequenceMarks(locus, point, graph, point.PColorNo, plane);
                 if (b) DrawSequenceMarks(locus, point, afterimage, AfterimageColour(point.PColorNo), plane);
             }
@@ -133,7 +134,7 @@ void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, Can
         if (!AimageOnly) {
             current.PColor[std::size_t(slot)] = a ? point.RcolorNo : kWhiteBgr;
             current.PDcolor[std::size_t(slot)] =
-                b && point.kind == kPointSequence ? point.PColorNo : kWhiteBgr;
+                b && point.kind == PointKind::PointSequence ? point.PColorNo : kWhiteBgr;
         }
     }
     graph.setBrush(Qt::NoBrush);
@@ -148,8 +149,8 @@ void DrawLocus(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntV
         const TPointValue& from = before[std::size_t(slot)];
         const TPointValue& to = after[std::size_t(slot)];
         const int trace = to.Lwidth;
-        if (!Doc().Pnt[std::size_t(slot)].visible || from.kind != 1 || to.kind != 1 || trace == 0 ||
-            trace == 255)
+        if (!Doc().Pnt[std::size_t(slot)].visible || from.kind != PointKind::Point ||
+            to.kind != PointKind::Point || trace == 0 || trace == 255)
             continue;
         QPoint p1, p2;
         if (!GetWtoVSeg(plane, FigureType::Segment, p1, p2, from.pxv, from.Pyv, to.pxv, to.Pyv)) continue;

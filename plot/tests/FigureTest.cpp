@@ -23,7 +23,7 @@ protected:
                                                           {kV, u"(1,-1)"}};
         for (auto [slot, text] : points) {
             TPointFunction& p = Doc().Pnt[slot];
-            p.kind = 1;
+            p.kind = PointKind::Point;
             p.pV.TextType = text;
             ASSERT_TRUE(CompileText(p.pV, slot, true).ok);
             p.PColorNo = kWhite;
@@ -109,7 +109,7 @@ TEST_F(FigureTest, InteriorsAreFilled) {
 
 TEST_F(FigureTest, SegmentToAnAxisOrALineEndsAtTheFoot) {
     const int toAxis = Add(FigureType::Segment, {kU, VertexXAxis});
-    Doc().Pnt[kR].kind = 3; // a horizontal line y = 3
+    Doc().Pnt[kR].kind = PointKind::HorizontalLine; // a horizontal line y = 3
     Doc().Pnt[kR].Py.TextType = u"3";
     ASSERT_TRUE(CompileText(Doc().Pnt[kR].Py, kR, true).ok);
     Compute();
@@ -165,7 +165,7 @@ struct LetterRow {
 class VertexLetterTest : public FigureTest, public ::testing::WithParamInterface<LetterRow> {};
 
 TEST_P(VertexLetterTest, Filter) {
-    Doc().Pnt[kR].kind = 3; // R is a horizontal line
+    Doc().Pnt[kR].kind = PointKind::HorizontalLine; // R is a horizontal line
     int caret = int(std::u16string(GetParam().typed).size());
     const std::u16string kept = checkLetters(GetParam().typed, GetParam().type, caret);
     EXPECT_EQ(kept, GetParam().kept);
@@ -198,7 +198,7 @@ struct ConfirmRow {
 class ConfirmTest : public FigureTest, public ::testing::WithParamInterface<ConfirmRow> {};
 
 TEST_P(ConfirmTest, Confirm) {
-    Doc().Pnt[kR].kind = 3;
+    Doc().Pnt[kR].kind = PointKind::HorizontalLine;
     const VertexConfirmation c = ConfirmVertices(GetParam().letters, GetParam().type);
     EXPECT_EQ(c.deleteFigure, GetParam().deletes);
     EXPECT_EQ(c.message, GetParam().message);

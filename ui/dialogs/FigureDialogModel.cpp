@@ -34,7 +34,8 @@ std::u16string LettersOf(const Tvertex& vertex) {
 
 bool IsPlain(char16_t letter) {
     const int code = VertexCodeOfLetter(letter);
-    return code >= 1 && code <= kPntCount && Doc().Pnt[code].kind != 3 && Doc().Pnt[code].kind != 4;
+    return code >= 1 && code <= kPntCount && Doc().Pnt[code].kind != PointKind::HorizontalLine &&
+           Doc().Pnt[code].kind != PointKind::VerticalLine;
 }
 
 // A vertex as a point expression, `other` being the other vertex of its pair.
@@ -44,8 +45,10 @@ std::u16string VertexTerm(char16_t letter, char16_t other) {
         q(1, char16_t(PointLetter(VertexCodeOfLetter(other))));
     if (code == kXAxisCode) return u"(" + q + u".x,0)";
     if (code == kYAxisCode) return u"(0," + q + u".y)";
-    if (code >= 1 && code <= kPntCount && Doc().Pnt[code].kind == 3) return u"(" + q + u".x," + p + u".y)";
-    if (code >= 1 && code <= kPntCount && Doc().Pnt[code].kind == 4) return u"(" + p + u".x," + q + u".y)";
+    if (code >= 1 && code <= kPntCount && Doc().Pnt[code].kind == PointKind::HorizontalLine)
+        return u"(" + q + u".x," + p + u".y)";
+    if (code >= 1 && code <= kPntCount && Doc().Pnt[code].kind == PointKind::VerticalLine)
+        return u"(" + p + u".x," + q + u".y)";
     return p;
 }
 
@@ -164,7 +167,7 @@ QStringList FigureDialogModel::offeredLetters() const {
     QStringList offered;
     auto unused = [this](char16_t l) { return letters_.find(l) == std::u16string::npos; };
     for (int slot = 1; slot < kPntCount; ++slot)
-        if (Doc().Pnt[slot].kind != 0 && unused(PointLetter(slot)))
+        if (Doc().Pnt[slot].kind != PointKind::None && unused(PointLetter(slot)))
             offered << QString(QChar(PointLetter(slot)));
     if (unused(u'O')) offered << QStringLiteral("O(原点)");
     if (letters_.size() <= 1) {

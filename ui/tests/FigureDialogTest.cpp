@@ -25,11 +25,11 @@ class FigureDialogTest : public testing::ControllerTest {
 protected:
     void SetUp() override {
         SetUpPlane(200, 200, 5);
-        Point(A, 1, u"(-3,-3)");
-        Point(B, 1, u"(3,-3)");
-        Point(C, 1, u"(0,3)");
-        Point(D, 1, u"(3,3)");
-        Point(H, 3, u"2"); // a horizontal line y = 2
+        Point(A, PointKind::Point, u"(-3,-3)");
+        Point(B, PointKind::Point, u"(3,-3)");
+        Point(C, PointKind::Point, u"(0,3)");
+        Point(D, PointKind::Point, u"(3,3)");
+        Point(H, PointKind::HorizontalLine, u"2"); // a horizontal line y = 2
     }
     static TSegmentData& Figures() { return TheDocument().Segments; }
 
@@ -101,11 +101,11 @@ TEST_F(FigureDialogTest, OkRefusesBadVerticesAndKeepsTheDialog) {
     angle.setType(FigureType::Angle);
     // Typing is filtered; the confirmation still checks the letters stored
     // before a point became a line.
-    Doc().Pnt[B].kind = 3;
+    Doc().Pnt[B].kind = PointKind::HorizontalLine;
     const FigureDialogModel::Outcome outcome = angle.ok();
     EXPECT_FALSE(outcome.closes);
     EXPECT_FALSE(outcome.message.isEmpty());
-    Doc().Pnt[B].kind = 1;
+    Doc().Pnt[B].kind = PointKind::Point;
     angle.cancel();
     EXPECT_EQ(Figures().lastno, 0);
 }
