@@ -142,7 +142,7 @@ TEST_F(FullDocument, ParametersAndOptions) {
     EXPECT_TRUE(o.AimgOfArea);
     EXPECT_EQ(o.ArcSize, 60);
     EXPECT_TRUE(o.AimgOnMouseup);
-    EXPECT_EQ(o.DrawMode, 2);
+    EXPECT_EQ(o.DrawMode, GraphDrawMode::Lines);
     EXPECT_TRUE(o.ShowSync);
     EXPECT_EQ(o.AfterImageColorNo, 3);
     EXPECT_FALSE(o.CanAImg);
