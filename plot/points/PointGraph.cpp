@@ -62,7 +62,9 @@ void DrawPointMark(QPainter& canvas, QPointF at, double radius, bool filled, std
 
 namespace {
 
-void DrawMarks(const PointDrawing& d, QPainter& graph, QPainter& afterimage, bool AImageOn, bool AimageOnly) {
+void DrawMarks(const PointDrawing& d, QPainter& graph, QPainter& afterimage, CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
     const bool filled = d.v.PStyle == 0 || d.v.kind == PointKind::Circle;
     const double radius = d.markRadius();
     if (!AimageOnly)
@@ -120,7 +122,9 @@ void Interior(const PointDrawing& d, QPainter& canvas, std::int32_t colour, bool
     canvas.setBrush(Qt::NoBrush);
 }
 
-void DrawShape(const PointDrawing& d, QPainter& graph, QPainter& afterimage, bool AImageOn, bool AimageOnly) {
+void DrawShape(const PointDrawing& d, QPainter& graph, QPainter& afterimage, CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
     const bool circle = d.v.kind == PointKind::Circle, horizontal = d.v.kind == PointKind::HorizontalLine;
     const std::int32_t colour = circle ? d.v.RcolorNo : d.v.PColorNo;
     const int width = ScaledWidth(circle ? d.v.RWidth : d.v.PWidth);
@@ -168,7 +172,6 @@ bool Finite(QPointF p) {
 void DrawPntGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& values,
                   CanvasTargets targets) {
     const bool AimageOnly = AfterimageOnly(targets);
-    const bool AImageOn = EveryObjectAfterimage(targets);
     for (int slot = 1; slot <= kPntCount; ++slot) {
         const TPointValue& v = values[slot];
         const TPointFunction& p = Doc().Pnt[slot];
@@ -180,10 +183,10 @@ void DrawPntGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TP
         const PointDrawing d{plane, v, p, slot, at, draggable};
         if (v.kind == PointKind::Point || v.kind == PointKind::Circle) {
             const PointDrawing mark{plane, v, p, slot, at, drag.position};
-            DrawMarks(mark, graph, afterimage, AImageOn, AimageOnly);
+            DrawMarks(mark, graph, afterimage, targets);
         }
         if (v.kind >= PointKind::Circle && v.kind <= PointKind::VerticalLine)
-            DrawShape(d, graph, afterimage, AImageOn, AimageOnly);
+            DrawShape(d, graph, afterimage, targets);
         const QString caption = QString::fromStdU16String(p.Caption);
         const double limit = Plot().PixelLimit();
         const int X = RoundHalfUp(std::clamp(at.x(), -limit, limit)),
