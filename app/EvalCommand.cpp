@@ -53,7 +53,7 @@ public:
     }
     std::string operator()(const PointDefinition& s) const {
         TPointFunction& point = Doc().Pnt[s.slot];
-        point.kind = 1;
+        point.kind = PointKind::Point;
         point.EquationDimension = 2;
         point.pV.TextType = s.text;
         point.px.TextType = u"(" + s.text + u").x";

@@ -4,7 +4,7 @@
 
 #include "BenchScene.h"
 #include "document/AfterimageStore.h"
-#include "plot/figures/FigureList.h"
+#include "document/Segments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,9 +17,9 @@ using namespace veltar::bench;
 
 constexpr int kSteps = 500;
 
-void MovingPoint(int slot, int kind, const std::u16string& position) {
+void MovingPoint(int slot, PointKind kind, const std::u16string& position) {
     TPointFunction& p = Doc().Pnt[slot];
-    p.kind = std::uint8_t(kind);
+    p.kind = kind;
     Compile(p.pV, position, slot);
     Compile(p.px, u"(" + position + u").x", slot);
     Compile(p.Py, u"(" + position + u").y", slot);
@@ -28,17 +28,17 @@ void MovingPoint(int slot, int kind, const std::u16string& position) {
 
 ScaleT& Setup() {
     ResetScene();
-    Segments().Init();
-    MovingPoint(1, 1, u"(4cos a, 3sin a)");
-    MovingPoint(2, 1, u"(2cos 2a, 2sin 3a)");
+    DocumentFigures().Init();
+    MovingPoint(1, PointKind::Point, u"(4cos a, 3sin a)");
+    MovingPoint(2, PointKind::Point, u"(2cos 2a, 2sin 3a)");
     Doc().Pnt[2].Lwidth = 2;
-    MovingPoint(3, 2, u"(a/10, 0)");
+    MovingPoint(3, PointKind::Circle, u"(a/10, 0)");
     Compile(Doc().Pnt[3].Pr, u"1+a/20", 3);
     Doc().Pnt[3].RAImage = true;
     TEquationFunction& graph = Doc().Yfx[1];
     Compile(graph.equation, u"sin(x+a)", mode::Graph);
     graph.AImage = true;
-    Segments().AddItem();
+    DocumentFigures().AddItem();
     Tsegment& segment = TheDocument().Segments.Data[1];
     segment.vertex[0] = 1;
     segment.vertex[1] = 2;

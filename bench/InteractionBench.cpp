@@ -30,7 +30,7 @@ constexpr int kFree = 1;
 // P is free; the other points circle around it, some as circles, one a line through it.
 void DefineDependentPoints() {
     TPointFunction& free = Doc().Pnt[kFree];
-    free.kind = 1;
+    free.kind = PointKind::Point;
     Compile(free.px, u"0.5", kFree);
     Compile(free.Py, u"0.25", kFree);
     Compile(free.pV, u"(0.5,0.25)", kFree);
@@ -52,7 +52,7 @@ void DefineGraphs() {
 
 ScaleT& DragScene() {
     ResetScene();
-    Segments().Init();
+    DocumentFigures().Init();
     DefineDependentPoints();
     DefineFigures(false);
     DefineRelations(u"(x-P.x)^2+(y-P.y)^2=4", u"sin(x y)=cos(y-P.y)");

@@ -22,11 +22,11 @@ inline void DefineRingPoints(int first, std::u16string_view turn, std::u16string
                                      std::u16string(1, char16_t(u'0' + slot % 10)) + u"*" +
                                      std::u16string(1, char16_t(u'0' + slot / 10 + 1)) + u")";
         const std::u16string position = std::u16string(centre) + u"(4cos" + angle + u",3sin" + angle + u")";
-        p.kind = slot % 7 == 0 ? 2 : 1;
+        p.kind = slot % 7 == 0 ? PointKind::Circle : PointKind::Point;
         Compile(p.pV, position, slot);
         Compile(p.px, u"(" + position + u").x", slot);
         Compile(p.Py, u"(" + position + u").y", slot);
-        if (p.kind == 2) Compile(p.Pr, std::u16string(radius), slot);
+        if (p.kind == PointKind::Circle) Compile(p.Pr, std::u16string(radius), slot);
     }
 }
 
@@ -35,21 +35,24 @@ inline void DefineRingPoints(int first, std::u16string_view turn, std::u16string
 inline void DefinePoints() {
     DefineRingPoints(1, u"a+", u"", u"0.5+a/10");
     TPointFunction& line = Doc().Pnt[21];
-    line.kind = 3;
+    line.kind = PointKind::HorizontalLine;
     Compile(line.Py, u"a/2", 21);
 }
 
 // Figures of every type through the points; `styled` adds interiors and captions.
 inline void DefineFigures(bool styled = true) {
-    const int types[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    using enum FigureType;
+    const FigureType types[] = {Segment, Line, Arrow, Rectangle,  Polyline, Polygon,
+                                Angle,   Ray,  Arc,   BracketArc, Bezier,   RightAngle};
     for (int i = 0; i < kSegmentCount; ++i) {
-        Segments().AddItem();
+        DocumentFigures().AddItem();
         Tsegment& s = TheDocument().Segments.Data[i + 1];
-        s.SegType = std::uint8_t(types[i % 12]);
+        s.SegType = types[i % 12];
         const int count = SegPieceCount(s.SegType) == 5 ? 4 : SegPieceCount(s.SegType);
         for (int v = 0; v < count; ++v) s.vertex[v] = std::uint8_t(1 + (i + v * 3) % 20);
         if (!styled) continue;
-        if (s.SegType == 5 || s.SegType == 7 || s.SegType == 8 || s.SegType == 10) s.DcolorNo = 0x80FF80;
+        if (s.SegType == Rectangle || s.SegType == Polygon || s.SegType == Angle || s.SegType == Arc)
+            s.DcolorNo = 0x80FF80;
         s.LabelPos = 3;
         s.Caption = u"s";
     }
@@ -70,7 +73,7 @@ inline void DefineRelations(const char16_t* first = u"x^2+y^2=(2+a/4)^2",
 // A fresh scene holding the mixed drawing, shown once at 1280 x 800.
 inline ScaleT& ShowMixedScene() {
     ResetScene();
-    Segments().Init();
+    DocumentFigures().Init();
     DefinePoints();
     DefineFigures();
     DefineRelations();

@@ -88,13 +88,13 @@ Tvalue ReadValue(ByteReader& r) {
 int ReadPoint(ByteReader& r, TPointValue& p) {
     const int slot = r.byte();
     r.skip(1);
-    p.kind = InRangeOr(r.byte(), 0, 7, std::uint8_t(0));
+    p.kind = PointKind(InRangeOr(r.byte(), 0, kMaxPointKind, std::uint8_t(0)));
     r.skip(1);
     const std::optional<Extended> x = r.extended(), y = r.extended(), radius = r.extended();
     p.pxv = x.value_or(0);
     p.Pyv = y.value_or(0);
     p.Prv = radius.value_or(0);
-    if (!x || !y || !radius) p.kind = 0;
+    if (!x || !y || !radius) p.kind = PointKind::None;
     p.PColorNo = Colour(r);
     p.RcolorNo = Colour(r);
     p.DcolorNo = Colour(r);

@@ -76,7 +76,7 @@ ParameterUse ParametersUsedByAfterimages() {
 void WritePoint(ByteWriter& w, int slot, const TPointValue& p) {
     w.byte(slot);
     w.zeros(1);
-    w.byte(p.kind);
+    w.byte(std::uint8_t(p.kind));
     w.zeros(1);
     w.extended(p.pxv);
     w.extended(p.Pyv);
@@ -101,10 +101,10 @@ void WritePoint(ByteWriter& w, int slot, const TPointValue& p) {
 
 void WritePoints(ByteWriter& w, const TColorSet& c) {
     std::int32_t count = 0;
-    for (int i = 1; i <= kPntCount; ++i) count += c.pvalue[std::size_t(i)].kind != 0;
+    for (int i = 1; i <= kPntCount; ++i) count += c.pvalue[std::size_t(i)].kind != PointKind::None;
     w.int32(count);
     for (int i = 1; i <= kPntCount; ++i)
-        if (c.pvalue[std::size_t(i)].kind != 0) WritePoint(w, i, c.pvalue[std::size_t(i)]);
+        if (c.pvalue[std::size_t(i)].kind != PointKind::None) WritePoint(w, i, c.pvalue[std::size_t(i)]);
 }
 
 void WriteParameters(ByteWriter& w, const TColorSet& c, const ParameterUse& used) {

@@ -27,7 +27,7 @@ template <class Colours> bool SameColours(const Colours& a, const Colours& b) {
 
 bool PointShows(const TColorSet& c, int i) {
     const TPointValue& p = c.pvalue[std::size_t(i)];
-    if (p.kind == 0 || !Doc().Pnt[std::size_t(i)].visible) return false;
+    if (p.kind == PointKind::None || !Doc().Pnt[std::size_t(i)].visible) return false;
     const bool mark = NotWhite(p.PColorNo), curve = NotWhite(p.RcolorNo), interior = NotWhite(p.DcolorNo);
     return (mark && p.PAImage) || (curve && p.RAImage) ||
            (interior && p.PAImage && TheDocument().options.AimgOfArea) || (p.Lwidth != 0 && mark) ||
@@ -36,7 +36,7 @@ bool PointShows(const TColorSet& c, int i) {
 
 bool SamePoint(const TPointValue& a, const TPointValue& b) {
     if (a.kind != b.kind) return false;
-    if (a.kind == 0) return true;
+    if (a.kind == PointKind::None) return true;
     return a.pxv == b.pxv && a.Pyv == b.Pyv && a.Prv == b.Prv && a.PColorNo == b.PColorNo &&
            a.RcolorNo == b.RcolorNo && a.DcolorNo == b.DcolorNo && a.PAImage == b.PAImage &&
            a.RAImage == b.RAImage && a.PWidth == b.PWidth && a.Lwidth == b.Lwidth && a.RWidth == b.RWidth &&

@@ -56,7 +56,7 @@ void CompileDocument(ReadContext& c) {
     for (int slot = 1; slot <= kCfnCount; ++slot)
         if (!d.Cfn[std::size_t(slot)].equation.empty()) CompileReadEquation(c, d.Cfn[std::size_t(slot)]);
     for (int slot = 1; slot <= kPntCount; ++slot)
-        if (d.Pnt[std::size_t(slot)].kind != 0) CompilePoint(c, slot);
+        if (d.Pnt[std::size_t(slot)].kind != PointKind::None) CompilePoint(c, slot);
 }
 
 void ConvertPaletteNumbers() {
@@ -67,7 +67,7 @@ void ConvertPaletteNumbers() {
         if (!d.Cfn[std::size_t(slot)].equation.empty()) ConvertColour(d.Cfn[std::size_t(slot)].Colorno);
     for (int slot = 1; slot <= kPntCount; ++slot) {
         TPointFunction& p = d.Pnt[std::size_t(slot)];
-        if (p.kind == 0) continue;
+        if (p.kind == PointKind::None) continue;
         for (std::int32_t* colour : {&p.PColorNo, &p.RcolorNo, &p.DcolorNo}) ConvertColour(*colour);
     }
     TSegmentData& segments = TheDocument().Segments;

@@ -121,7 +121,8 @@ void WritePointDefinition(TstringData& s, int slot) {
 }
 
 void WritePoints(TstringData& s) {
-    const int count = HighestUsed(Doc().Pnt, kPntCount, [](const TPointFunction& p) { return p.kind != 0; });
+    const int count =
+        HighestUsed(Doc().Pnt, kPntCount, [](const TPointFunction& p) { return p.kind != PointKind::None; });
     s.writeln(u"Point");
     WriteListLine(s, count, TheDocument().panels.pnt);
     for (int slot = 1; slot <= count; ++slot) {
@@ -130,13 +131,14 @@ void WritePoints(TstringData& s) {
         s.write(p.kind);
         s.write(p.LabelPos);
         s.writeln(p.EquationDimension);
-        if (p.kind != 0) WritePointDefinition(s, slot);
+        if (p.kind != PointKind::None) WritePointDefinition(s, slot);
     }
     WriteSeparator(s);
 }
 
 void WriteSegment(TstringData& s, const Tsegment& g) {
-    for (int value : {g.SegType, g.Lstyle, g.PtnNo}) s.write(value);
+    s.write(g.SegType);
+    for (int value : {g.Lstyle, g.PtnNo}) s.write(value);
     s.write(g.Colorno);
     s.write(g.DcolorNo);
     s.write(g.Lwidth);

@@ -21,7 +21,8 @@ int PointSlotOfLetter(std::u16string_view text) {
     if (letter == u'X') return kXAxisCode;
     if (letter == u'Y') return kYAxisCode;
     for (int slot = 1; slot <= kPntCount; ++slot)
-        if (PntLetters[slot - 1] == letter && Doc().Pnt[std::size_t(slot)].kind != 0) return slot;
+        if (PntLetters[slot - 1] == letter && Doc().Pnt[std::size_t(slot)].kind != PointKind::None)
+            return slot;
     return 0;
 }
 

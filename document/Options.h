@@ -8,11 +8,20 @@
 
 namespace veltar {
 
+// How graphs y = f(x) are drawn (DocumentOptions::DrawMode); the values are
+// the numbers project files and the settings store.  A number that is no mode
+// draws as Automatic.
+enum class GraphDrawMode : std::uint8_t {
+    Automatic = 1, // lines, broken at jumps and at poles
+    Lines = 2,     // every defined column joined to the next defined one
+    Plot = 3       // a dot per defined column
+};
+
 struct DocumentOptions {
-    std::uint8_t CircleMode = 1;         // 1 negative radii allowed in polar forms, 2 not
-    bool VectorOn = true;                // the point dialog starts with vector entry
-    std::uint8_t ScanWidth = 4;          // pixels per sample of relations: 1, 2, 4 or 8
-    std::uint8_t DrawMode = 1;           // drawing method number of graphs
+    std::uint8_t CircleMode = 1; // 1 negative radii allowed in polar forms, 2 not
+    bool VectorOn = true;        // the point dialog starts with vector entry
+    std::uint8_t ScanWidth = 4;  // pixels per sample of relations: 1, 2, 4 or 8
+    GraphDrawMode DrawMode = GraphDrawMode::Automatic;
     std::uint8_t CapStyle = 0;           // line ends of geometric pens: 0 round, 1 flat
     bool ShowSync = false;               // a connected figure is shown only when its end points are
     bool ShowProperty = false;           // deleting an object asks first

@@ -69,7 +69,7 @@ void ReadPointStyles(TstringData& s, TPointFunction& p) {
 }
 
 void CheckPointRanges(TPointFunction& p) {
-    p.kind = InRangeOr<std::uint8_t>(p.kind, 0, 7, 0);
+    p.kind = InRangeOr(p.kind, 0, kMaxPointKind, PointKind::None);
     p.PStyle = InRangeOr<std::uint8_t>(p.PStyle, 0, 1, 0);
     p.PtnNo = InRangeOr<std::uint8_t>(p.PtnNo, 1, kMaxPatternNumber, 1);
     p.FigType = InRangeOr<std::uint8_t>(p.FigType, 0, 3, 0);
@@ -85,10 +85,10 @@ TPointFunction ReadPointEntry(TstringData& s, char16_t letter) {
     TPointFunction p;
     p.Caption = letter;
     p.PtnNo = 1;
-    p.kind = std::uint8_t(s.readdata(std::int32_t(0)));
+    p.kind = PointKind(std::uint8_t(s.readdata(std::int32_t(0))));
     s.read(p.LabelPos);
     s.readln(p.EquationDimension);
-    if (p.kind != 0) {
+    if (p.kind != PointKind::None) {
         ReadPointTexts(s, p);
         ReadPointStyles(s, p);
     }
@@ -107,7 +107,8 @@ void ReadPoints(ReadContext& c) {
         const int position = LetterIndex(letter);
         const int slot = position >= 1 && position <= kPntCount ? ShiftedSlot(position, c.pre27) : 0;
         TPointFunction p = ReadPointEntry(c.s, slot ? PntLetters[slot - 1] : u' ');
-        if (slot && !(slot == kOriginSlot && p.kind == 0)) Doc().Pnt[std::size_t(slot)] = std::move(p);
+        if (slot && !(slot == kOriginSlot && p.kind == PointKind::None))
+            Doc().Pnt[std::size_t(slot)] = std::move(p);
     }
     // The origin is always defined: an empty entry for it is dropped, and
     // without an entry it keeps its reset definition.
@@ -134,7 +135,8 @@ Tvertex ReadVertices(TstringData& s, bool pre27) {
 }
 
 void ReadSegmentValues(TstringData& s, Tsegment& g) {
-    for (std::uint8_t* value : {&g.SegType, &g.Lstyle, &g.PtnNo}) s.read(*value);
+    s.read(g.SegType);
+    for (std::uint8_t* value : {&g.Lstyle, &g.PtnNo}) s.read(*value);
     s.read(g.Colorno);
     s.read(g.DcolorNo);
     s.read(g.Lwidth);
@@ -146,7 +148,7 @@ void ReadSegmentValues(TstringData& s, Tsegment& g) {
 }
 
 void CheckSegmentRanges(Tsegment& g) {
-    g.SegType = InRangeOr<std::uint8_t>(g.SegType, 0, kMaxSegType, 0);
+    g.SegType = InRangeOr(g.SegType, 0, kMaxSegType, FigureType::None);
     g.Lwidth = InRangeOr<std::uint8_t>(g.Lwidth, 0, kMaxWidthNumber, 4);
     g.Lstyle = InRangeOr<std::uint8_t>(g.Lstyle, 0, kMaxLineStyle, 1);
     g.Lstyle2 = InRangeOr<std::uint8_t>(g.Lstyle2, 0, 5, 1);
@@ -154,11 +156,12 @@ void CheckSegmentRanges(Tsegment& g) {
     g.LabelPos = InRangeOr<std::uint8_t>(g.LabelPos, 0, 9, 0);
 }
 
-// The retired figure type 4 is type 3 with its first two vertices exchanged
-// (a list of one vertex has nothing to exchange).
+// The retired figure type 4 is an arrow with its first two vertices
+// exchanged (a list of one vertex has nothing to exchange).
 void ConvertRetiredType(Tsegment& g) {
-    if (g.SegType != 4) return;
-    g.SegType = 3;
+    constexpr FigureType kRetiredArrow = FigureType(4);
+    if (g.SegType != kRetiredArrow) return;
+    g.SegType = FigureType::Arrow;
     if (g.vertex[1] != 0) std::swap(g.vertex[0], g.vertex[1]);
 }
 
@@ -179,7 +182,8 @@ Tsegment NextSegmentTemplate(const Tsegment& previous) {
 // every flag false.
 Tsegment ZeroSegment() {
     Tsegment g;
-    g.SegType = g.Lwidth = g.Lstyle = g.PtnNo = 0;
+    g.SegType = FigureType::None;
+    g.Lwidth = g.Lstyle = g.PtnNo = 0;
     g.Colorno = g.DcolorNo = 0;
     g.canDrag = g.visible = false;
     return g;

@@ -140,7 +140,7 @@ void ReadOptionSection(ReadContext& c) {
     SkipLines(c.s, 1);
     ReadModes(c.s, o, Settings());
     SkipLines(c.s, 2);
-    o.DrawMode = std::uint8_t(c.s.readdata(std::int32_t(1)));
+    o.DrawMode = GraphDrawMode(std::uint8_t(c.s.readdata(std::int32_t(1))));
     o.ShowSync = c.s.readdata(true);
     SkipLines(c.s, 2);
     o.AfterImageColorNo = std::uint8_t(c.s.readdata(std::int32_t(2)));

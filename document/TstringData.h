@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace veltar {
@@ -54,6 +55,10 @@ public:
     // The number format of FormatNumber: 15 significant digits, "." as the point.
     void write(Extended x);
     void write(bool x); // "1" or "0"
+    // A code (FigureType, PointKind, …) as its number.
+    template <class E>
+    requires std::is_enum_v<E>
+    void write(E x) { write(std::int32_t(x)); }
     // Appends wstr as the new last line and clears it.
     void writeln();
     template <class T> void writeln(const T& x) {
@@ -87,6 +92,12 @@ public:
     void read(std::uint8_t& x) { x = std::uint8_t(readdata(std::int32_t(x))); }
     void read(std::u16string& x) { x = readdata(std::u16string_view(x)); }
     void read(char16_t& x) { x = readdata(x); }
+    // A byte-sized code (FigureType, PointKind, …) is read like a byte; the
+    // caller bounds the number.
+    template <class E>
+    requires std::is_enum_v<E> &&(sizeof(E) == 1) void read(E& x) {
+        x = E(std::uint8_t(readdata(std::int32_t(x))));
+    }
     template <class T> void readln(T& x) {
         read(x);
         readln();

@@ -194,7 +194,7 @@ void WriteFiguresProject(const std::string& path, QSize area) {
     circle.equation.TextType = circle.equationO.TextType = u"x^2+y^2=4";
     circle.Colorno = 0x00FF00;
     TPointFunction& q = Doc().Pnt[2];
-    q.kind = 1;
+    q.kind = PointKind::Point;
     q.pV.TextType = u"(-3,-2)";
     q.px.TextType = u"(-3,-2).x";
     q.Py.TextType = u"(-3,-2).y";
@@ -207,7 +207,7 @@ void WriteFiguresProject(const std::string& path, QSize area) {
         TColorSet frame = TheDocument().InitialColorSet;
         TPointValue& p = frame.pvalue[1];
         p.id = 1;
-        p.kind = 1;
+        p.kind = PointKind::Point;
         p.pxv = 3;
         p.Pyv = y;
         p.PColorNo = 0xFF0000;
@@ -323,7 +323,7 @@ QByteArray GraphAfterimages(const std::string& projectPath) {
     for (Extended x : {-1.0L, 0.5L, 2.0L}) {
         TColorSet frame = TheDocument().InitialColorSet;
         frame.yColor[1] = 0x0000FF;
-        frame.pvalue[1].kind = 1;
+        frame.pvalue[1].kind = PointKind::Point;
         frame.pvalue[1].pxv = x;
         frame.pvalue[1].Pyv = x * x / 4;
         frame.PDcolor[1] = 0xFF0000;

@@ -65,7 +65,7 @@ void SaveModeOptions(QSettings& settings, const Document& d, const EngineSetting
     const DocumentOptions& o = d.options;
     WriteBool(settings, kGraph + "ShowSync", o.ShowSync);
     WriteInt(settings, kGraph + "ScanWidth", o.ScanWidth);
-    WriteInt(settings, kGraph + "DrawMode", o.DrawMode);
+    WriteInt(settings, kGraph + "DrawMode", std::int32_t(o.DrawMode));
     WriteInt(settings, kGraph + "AfterImageColorNo", o.AfterImageColorNo);
     WriteInt(settings, kGraph + "CapStyle", o.CapStyle);
     WriteBool(settings, kGraph + "ShowProperty", o.ShowProperty);

@@ -32,7 +32,7 @@ constexpr int kFileSize = kSecondFrame + 4 + kAfterimagePointRecordSize + 4 + kA
 
 TPointValue FullPoint(Extended x) {
     TPointValue p;
-    p.kind = 2;
+    p.kind = PointKind::Circle;
     p.pxv = x;
     p.Pyv = -1.0L / 3;
     p.Prv = 1e-300L;
@@ -60,7 +60,7 @@ template <class Colours> void FillColours(Colours& colours, std::int32_t base) {
 TColorSet Frame(Extended a, bool withOrigin) {
     TColorSet c = TheDocument().InitialColorSet;
     c.pvalue[1] = FullPoint(a);
-    c.pvalue[kOriginSlot].kind = withOrigin ? 1 : 0;
+    c.pvalue[kOriginSlot].kind = withOrigin ? PointKind::Point : PointKind::None;
     c.prm(1).Value = a; // used by y1 and differs from the current value
     c.prm(2).Value = 7; // used by nothing
     FillColours(c.yColor, 0x100 * int(a));
@@ -264,8 +264,8 @@ TEST_F(AfterimageFile, DroppedRecordsLeaveWhatAMissingRecordMeans) {
     bytes[kFirstParameter + 10] = 0;
     ReadAfterimageData(bytes);
     const TColorSet first = StoredFrames().at(0);
-    EXPECT_EQ(first.pvalue[1].kind, 0);
-    EXPECT_EQ(first.pvalue[kOriginSlot].kind, 1);
+    EXPECT_EQ(first.pvalue[1].kind, PointKind::None);
+    EXPECT_EQ(first.pvalue[kOriginSlot].kind, PointKind::Point);
     EXPECT_EQ(first.prm(1).Value, Doc().Prm(1).Value);
     EXPECT_EQ(first.prm(0).Value, TheDocument().InitialColorSet.prm(0).Value);
 }
@@ -278,7 +278,7 @@ TEST_F(AfterimageFile, NumbersThatAreNotFiniteMakeAPointUndefined) {
     bytes.replace(kFirstPoint + 58, 10, QByteArray("\0\0\0\0\0\0\0\x00\xFF\x3F", 10));
     EXPECT_TRUE(ReadAfterimageData(bytes).messages.empty());
     const TColorSet first = StoredFrames().at(0);
-    EXPECT_EQ(first.pvalue[1].kind, 0);
+    EXPECT_EQ(first.pvalue[1].kind, PointKind::None);
     EXPECT_FALSE(first.pvalue[1].prmLow.effective);
     EXPECT_TRUE(std::isfinite(first.pvalue[1].pxv));
     EXPECT_TRUE(std::isfinite(first.pvalue[1].prmLow.Value));

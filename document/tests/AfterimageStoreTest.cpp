@@ -25,7 +25,7 @@ TColorSet GraphFrame(Extended a) {
 TColorSet PointFrame(int n, Extended x) {
     TColorSet frame = TheDocument().InitialColorSet;
     TPointValue& p = frame.pvalue[std::size_t(n)];
-    p.kind = 1;
+    p.kind = PointKind::Point;
     p.pxv = x;
     p.PColorNo = kBlue;
     p.PAImage = true;
@@ -80,7 +80,7 @@ struct ShowRow {
 
 TEST_F(AfterimageStore, OnlyFramesThatShowSomethingAreAdded) {
     auto point = [](TColorSet& c) -> TPointValue& {
-        c.pvalue[3].kind = 1;
+        c.pvalue[3].kind = PointKind::Point;
         return c.pvalue[3];
     };
     const ShowRow rows[] = {
@@ -97,7 +97,10 @@ TEST_F(AfterimageStore, OnlyFramesThatShowSomethingAreAdded) {
          true},
         {"label elsewhere", [&](TColorSet& c) { point(c).LabelAimage = true, point(c).LabelPos = 4; }, false},
         {"undefined point with a mark",
-         [&](TColorSet& c) { point(c).PColorNo = 0, point(c).PAImage = true, c.pvalue[3].kind = 0; }, false},
+         [&](TColorSet& c) {
+             point(c).PColorNo = 0, point(c).PAImage = true, c.pvalue[3].kind = PointKind::None;
+         },
+         false},
         {"hidden point",
          [&](TColorSet& c) { point(c).PColorNo = 0, point(c).PAImage = true, Doc().Pnt[3].visible = false; },
          false},
@@ -120,7 +123,7 @@ TEST_F(AfterimageStore, OnlyFramesThatShowSomethingAreAdded) {
         EXPECT_TRUE(store.AddItemsub(frame)) << row.name;
     }
     TColorSet interior = TheDocument().InitialColorSet;
-    interior.pvalue[3] = {.kind = 1, .DcolorNo = 0, .PAImage = true};
+    interior.pvalue[3] = {.kind = PointKind::Point, .DcolorNo = 0, .PAImage = true};
     TheDocument().options.AimgOfArea = true;
     EXPECT_TRUE(ShowsSomething(interior));
 }
@@ -136,9 +139,12 @@ TEST_F(AfterimageStore, AFrameEqualToTheLastIsNotAdded) {
     EXPECT_FALSE(store.AddItem(same));
     EXPECT_EQ(store.LastPoint(), 1);
     const std::vector<std::function<void(TColorSet&)>> differences = {
-        [](TColorSet& c) { c.pvalue[1].pxv = 2.5; }, [](TColorSet& c) { c.pvalue[1].RWidth = 7; },
-        [](TColorSet& c) { c.pvalue[1].kind = 2; },  [](TColorSet& c) { c.prm(14).Value = 0.5; },
-        [](TColorSet& c) { c.sDColor[1] = 0; },      [](TColorSet& c) { c.pvalue[5].kind = 3; },
+        [](TColorSet& c) { c.pvalue[1].pxv = 2.5; },
+        [](TColorSet& c) { c.pvalue[1].RWidth = 7; },
+        [](TColorSet& c) { c.pvalue[1].kind = PointKind::Circle; },
+        [](TColorSet& c) { c.prm(14).Value = 0.5; },
+        [](TColorSet& c) { c.sDColor[1] = 0; },
+        [](TColorSet& c) { c.pvalue[5].kind = PointKind::HorizontalLine; },
     };
     for (std::size_t i = 0; i < differences.size(); ++i) {
         store.Init();
@@ -179,7 +185,7 @@ TEST_F(AfterimageStore, ErasingOnePointsAfterimageKeepsItsValues) {
     TColorSet frame;
     store.readItemsub(2, frame);
     const TPointValue& p = frame.pvalue[1];
-    EXPECT_EQ(p.kind, 1);
+    EXPECT_EQ(p.kind, PointKind::Point);
     EXPECT_EQ(p.pxv, 3);
     EXPECT_FALSE(p.PAImage);
     EXPECT_EQ(p.Lwidth, 0);
@@ -221,10 +227,10 @@ void Define(TVeltarfunction& f, const char16_t* text, int mode) {
 
 TEST_F(AfterimageStore, DeletingAPointErasesEverythingThatDependsOnIt) {
     DocumentSlots& d = Doc();
-    d.Pnt[1].kind = 1;
+    d.Pnt[1].kind = PointKind::Point;
     Define(d.Pnt[1].pV, u"(1,a)", 1);
     Define(d.Yfx[2].equation, u"x+P.y", mode::Graph);
-    d.Pnt[2].kind = 1;
+    d.Pnt[2].kind = PointKind::Point;
     Define(d.Pnt[2].pV, u"(P.x,2)", 2);
     Define(d.Yfx[3].equation, u"x", mode::Graph);
     TColorSet frame = PointFrame(1, 1);
@@ -233,7 +239,7 @@ TEST_F(AfterimageStore, DeletingAPointErasesEverythingThatDependsOnIt) {
     store.AddItem(frame);
     EXPECT_TRUE(store.DeletePnt(1));
     store.readItemsub(1, frame);
-    EXPECT_EQ(frame.pvalue[1].kind, 0);
+    EXPECT_EQ(frame.pvalue[1].kind, PointKind::None);
     EXPECT_EQ(frame.PDcolor[1], kWhite);
     EXPECT_EQ(frame.yColor[2], kWhite);
     EXPECT_EQ(frame.PDcolor[2], kWhite);

@@ -19,10 +19,10 @@ using ResetState = DocumentTest;
 
 TEST_F(ResetState, OnlyTheOriginIsDefined) {
     for (int slot = 1; slot < kPntCount; ++slot) {
-        EXPECT_EQ(Doc().Pnt[slot].kind, 0) << slot;
+        EXPECT_EQ(Doc().Pnt[slot].kind, PointKind::None) << slot;
         EXPECT_EQ(Doc().Pnt[slot].Caption, std::u16string(1, PntLetters[slot - 1]));
     }
-    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, 1);
+    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, PointKind::Point);
     EXPECT_EQ(Doc().Pnt[kOriginSlot].Caption, u"O");
     EXPECT_EQ(Doc().Pnt[kOriginSlot].pV.TextType, u"(0,0)");
     EXPECT_FALSE(Doc().Pnt[kOriginSlot].canDrag);
@@ -63,7 +63,7 @@ TEST_F(ResetState, NewDocumentAfterAFullProjectWritesAsAFreshOne) {
 TEST_F(ResetState, InitialColorSetHoldsTheBlankPointValuesAndDefaultParameters) {
     const TColorSet& initial = TheDocument().InitialColorSet;
     EXPECT_EQ(initial.pvalue[kOriginSlot].id, kOriginSlot);
-    EXPECT_EQ(initial.pvalue[kOriginSlot].kind, 1);
+    EXPECT_EQ(initial.pvalue[kOriginSlot].kind, PointKind::Point);
     EXPECT_EQ(initial.pvalue[1].id, -1);
     EXPECT_EQ(initial.prmdata[1 - kFirstPrm].Value, 1);
     EXPECT_EQ(initial.SColor[30], kWhite);
@@ -124,7 +124,7 @@ TEST_F(ResetState, LetterLookUps) {
     EXPECT_EQ(PointLetter(251), u'y');
     EXPECT_EQ(PointLetter(250), u'x');
     EXPECT_EQ(PointLetter(23), u' ');
-    Doc().Pnt[8].kind = 2;
+    Doc().Pnt[8].kind = PointKind::Circle;
     EXPECT_EQ(PointSlotOfLetter(u"ab"), 8);
 
     EXPECT_EQ(LetterIndex(u"P"), 1);
@@ -160,7 +160,7 @@ TEST(Segments, VertexCountCountsTheNonZeroCodes) {
     vertex[5] = 22;
     EXPECT_EQ(VertexCount(vertex), 3);
     const Tsegment fresh = NewSegment({0x00FF00, 5, 2});
-    EXPECT_EQ(fresh.SegType, 1);
+    EXPECT_EQ(fresh.SegType, FigureType::Segment);
     EXPECT_EQ(fresh.Colorno, 0x00FF00);
     EXPECT_EQ(fresh.Lwidth, 5);
     EXPECT_EQ(fresh.DcolorNo, kWhite);

@@ -87,7 +87,7 @@ void BuildLargeDocument() {
     d.Cfn[9].equation.TextType = u"x<y";
     ASSERT_TRUE(CompileEquation(d.Cfn[9], true).ok);
     TPointFunction& n = d.Pnt[21];
-    n.kind = 2;
+    n.kind = PointKind::Circle;
     Define(n.px, "1", 21);
     Define(n.Py, "-2", 21);
     Define(n.Pr, "b", 21);
@@ -152,7 +152,7 @@ TEST_F(DocumentText, RoundTripExceptions) {
     d.NoteText = {u"  padded  ", u"before\tafter"};
     d.SimpleMemo = {u"\tindented"};
     TPointFunction& a = Doc().Pnt[8];
-    a.kind = 1;
+    a.kind = PointKind::Point;
     a.px.TextType = u"1";
     a.Py.TextType = u"1";
     DragTestHooks hooks;
@@ -193,7 +193,7 @@ TEST_F(DocumentText, MissingValuesTakeTheReadingDefaults) {
     EXPECT_EQ(c2.LocusPointchar, u'X');
     // Missing figure values keep those of the previous figure, except these.
     const Tsegment& figure = TheDocument().Segments.Data[2];
-    EXPECT_EQ(figure.SegType, 8);
+    EXPECT_EQ(figure.SegType, FigureType::Angle);
     EXPECT_EQ(figure.Lstyle, 3);
     EXPECT_EQ(figure.PtnNo, 1);
     EXPECT_EQ(figure.Colorno, 0xFF0000);
@@ -242,7 +242,7 @@ TEST_F(DocumentText, TruncatedTextsReadWithoutFailing) {
         const std::vector<std::string> part(lines.begin(), lines.begin() + std::ptrdiff_t(length));
         const FileResult result = ReadDocument(StoreOf(part));
         EXPECT_TRUE(result.ok) << length;
-        EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, 1) << length;
+        EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, PointKind::Point) << length;
     }
 }
 

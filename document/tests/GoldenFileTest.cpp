@@ -83,7 +83,7 @@ TEST_F(FullDocument, FunctionsGraphsAndImplicitFunctions) {
 
 TEST_F(FullDocument, PointsAndConnectedFigures) {
     const TPointFunction& curve = Doc().Pnt[1];
-    EXPECT_EQ(curve.kind, 6);
+    EXPECT_EQ(curve.kind, PointKind::ParametricCurve);
     EXPECT_EQ(curve.EquationDimension, 1);
     EXPECT_EQ(curve.pV.TextType, u"(cos(t),sin(t))");
     EXPECT_EQ(U8(curve.PrmHighStr.TextType), "2·Pi");
@@ -92,7 +92,7 @@ TEST_F(FullDocument, PointsAndConnectedFigures) {
     EXPECT_EQ(curve.RcolorNo, 0x0000FF);
 
     const TPointFunction& a = Doc().Pnt[8];
-    EXPECT_EQ(a.kind, 1);
+    EXPECT_EQ(a.kind, PointKind::Point);
     EXPECT_EQ(a.pV.TextType, u"(1,2)");
     EXPECT_FALSE(a.pV.ExecType.empty());
     EXPECT_EQ(a.LabelPos, 2);
@@ -102,18 +102,18 @@ TEST_F(FullDocument, PointsAndConnectedFigures) {
     EXPECT_TRUE(a.PAImage);
 
     const TPointFunction& circle = Doc().Pnt[9];
-    EXPECT_EQ(circle.kind, 2);
+    EXPECT_EQ(circle.kind, PointKind::Circle);
     EXPECT_EQ(circle.Pr.TextType, u"a");
     EXPECT_EQ(circle.DcolorNo, 0x00FFFF);
     EXPECT_EQ(circle.PtnNo, 5);
     EXPECT_EQ(circle.FigType, 1);
-    EXPECT_EQ(Doc().Pnt[2].kind, 0);
+    EXPECT_EQ(Doc().Pnt[2].kind, PointKind::None);
 
     const TSegmentData& segments = TheDocument().Segments;
     ASSERT_EQ(segments.lastno, 2);
     EXPECT_EQ(Vertices(segments.Data[1]), (std::vector<int>{8, 9, kOriginSlot}));
     EXPECT_EQ(segments.Data[1].Caption, u"triangle");
-    EXPECT_EQ(segments.Data[2].SegType, 8);
+    EXPECT_EQ(segments.Data[2].SegType, FigureType::Angle);
     EXPECT_EQ(segments.Data[2].Lstyle2, 5);
     EXPECT_EQ(segments.Data[2].LabelPos, 3);
     EXPECT_EQ(Vertices(segments.Data[2]), (std::vector<int>{9, 8, 1}));
@@ -142,7 +142,7 @@ TEST_F(FullDocument, ParametersAndOptions) {
     EXPECT_TRUE(o.AimgOfArea);
     EXPECT_EQ(o.ArcSize, 60);
     EXPECT_TRUE(o.AimgOnMouseup);
-    EXPECT_EQ(o.DrawMode, 2);
+    EXPECT_EQ(o.DrawMode, GraphDrawMode::Lines);
     EXPECT_TRUE(o.ShowSync);
     EXPECT_EQ(o.AfterImageColorNo, 3);
     EXPECT_FALSE(o.CanAImg);
@@ -229,10 +229,10 @@ TEST_F(OldVersions, PaletteNumbersAndRangesOfVersion27) {
     EXPECT_EQ(Doc().Pnt[1].PColorNo, 0x000000);
     EXPECT_EQ(Doc().Pnt[1].RcolorNo, 0xFF0000);
     EXPECT_EQ(Doc().Pnt[1].DcolorNo, 0xFFFFFF);
-    EXPECT_EQ(Doc().Pnt[2].kind, 0);
+    EXPECT_EQ(Doc().Pnt[2].kind, PointKind::None);
     EXPECT_EQ(Doc().Pnt[kOriginSlot].PColorNo, 0xFFFFFF);
     const Tsegment& figure = TheDocument().Segments.Data[1];
-    EXPECT_EQ(figure.SegType, 3);
+    EXPECT_EQ(figure.SegType, FigureType::Arrow);
     EXPECT_EQ(Vertices(figure), (std::vector<int>{2, 1, kOriginSlot}));
     EXPECT_EQ(figure.Colorno, 0x0000FF);
     EXPECT_EQ(figure.DcolorNo, 0xFFFFFF);
@@ -246,13 +246,13 @@ TEST_F(OldVersions, PointSlotsOfVersion26MoveUpByTwo) {
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.messages.empty());
     EXPECT_EQ(Doc().Usr[1].TextType, u"x+1");
-    EXPECT_EQ(Doc().Pnt[1].kind, 1);
+    EXPECT_EQ(Doc().Pnt[1].kind, PointKind::Point);
     EXPECT_EQ(Doc().Pnt[1].RcolorNo, 0x0000FF);
-    EXPECT_EQ(Doc().Pnt[8].kind, 0);
-    EXPECT_EQ(Doc().Pnt[10].kind, 1);
+    EXPECT_EQ(Doc().Pnt[8].kind, PointKind::None);
+    EXPECT_EQ(Doc().Pnt[10].kind, PointKind::Point);
     EXPECT_EQ(Doc().Pnt[10].Caption, u"A");
     EXPECT_EQ(Doc().Pnt[10].PColorNo, 0x00BF00);
-    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, 1);
+    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, PointKind::Point);
 
     const auto& layout = TheDocument().panels.pnt;
     EXPECT_EQ(layout.order[5], 5);
@@ -268,7 +268,7 @@ TEST_F(OldVersions, PointSlotsOfVersion26MoveUpByTwo) {
     ASSERT_EQ(segments.lastno, 2);
     EXPECT_EQ(Vertices(segments.Data[1]), (std::vector<int>{1, 8, kOriginSlot}));
     EXPECT_EQ(segments.Data[1].Colorno, 0x000000);
-    EXPECT_EQ(segments.Data[2].SegType, 3);
+    EXPECT_EQ(segments.Data[2].SegType, FigureType::Arrow);
     EXPECT_EQ(Vertices(segments.Data[2]), (std::vector<int>{21, 1}));
 
     // Short option and plane lines take the reading defaults.

@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClampRow{"SegmentTypeFourteen", "Segments", 2, "14 9 9 0 0 12 0 1 1 0 6",
                  [] {
                      const Tsegment& g = D().Segments.Data[1];
-                     return g.SegType == 0 && g.Lstyle == 1 && g.PtnNo == 1 && g.Lwidth == 4 &&
+                     return g.SegType == FigureType::None && g.Lstyle == 1 && g.PtnNo == 1 && g.Lwidth == 4 &&
                             g.Lstyle2 == 1;
                  }},
         ClampRow{"ColumnWidthNegative", "Table Data", 9, "-5 80 60 40",
@@ -283,7 +283,7 @@ TEST_F(HostileFiles, RetiredTypeWithOneVertexKeepsIt) {
     Lines lines = FullWith("Segments", 2, "4 1 1 0 0 2 0 1 1 0 0");
     lines.at(IndexOf(lines, "Segments") + 4) = "8 0";
     ASSERT_TRUE(Load(Utf8File(lines)).ok);
-    EXPECT_EQ(TheDocument().Segments.Data[1].SegType, 3);
+    EXPECT_EQ(TheDocument().Segments.Data[1].SegType, FigureType::Arrow);
     EXPECT_EQ(TheDocument().Segments.Data[1].vertex[0], 8);
 }
 
@@ -296,7 +296,7 @@ TEST_F(HostileFiles, TheOriginCannotBeEmptied) {
     lines.at(origin + 1) = "0 3 2";
     lines.erase(lines.begin() + std::ptrdiff_t(origin) + 2, lines.begin() + std::ptrdiff_t(origin) + 12);
     ASSERT_TRUE(Load(Utf8File(lines)).ok);
-    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, 1);
+    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, PointKind::Point);
     EXPECT_EQ(Doc().Pnt[kOriginSlot].Pr.TextType, u"0");
 }
 
@@ -323,7 +323,7 @@ TEST_F(HostileFiles, GarbageAfterTheHeaderReadsAsDefaults) {
     for (int k = 0; k < 20000; ++k) bytes.append(char(k * 7919 % 251));
     const FileResult result = Load(bytes);
     EXPECT_TRUE(result.ok);
-    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, 1);
+    EXPECT_EQ(Doc().Pnt[kOriginSlot].kind, PointKind::Point);
 }
 
 } // namespace

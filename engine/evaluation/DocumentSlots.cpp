@@ -23,7 +23,7 @@ DocumentSlots& Doc() {
 namespace {
 
 void SetOrigin(TPointFunction& o) {
-    o.kind = 1;
+    o.kind = PointKind::Point;
     o.pV.TextType = u"(0,0)";
     o.px.TextType = u"0";
     o.Py.TextType = u"0";
@@ -51,7 +51,7 @@ void ResetDocumentSlots() {
         d.PntValue[n] = TPointValue{};
     }
     d.PntValue[kOriginSlot].id = kOriginSlot;
-    d.PntValue[kOriginSlot].kind = 1;
+    d.PntValue[kOriginSlot].kind = PointKind::Point;
     d.PntValue[kOriginSlot].EffectiveX = d.PntValue[kOriginSlot].EffectiveY = true;
     SetOrigin(d.Pnt[kOriginSlot]);
     for (int slot = kFirstPrm; slot <= kLastPrm; ++slot) {

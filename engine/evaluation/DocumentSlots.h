@@ -59,8 +59,28 @@ struct TEquationFunction {
     std::uint8_t Lwidth = 3;
 };
 
+// What a point slot holds (TPointFunction::kind); the values are the numbers
+// project and afterimage files store.  A computed point value
+// (TPointValue::kind) is one of None..VerticalLine: a curve kind's value is a
+// Point, and a value that cannot be computed is None.
+enum class PointKind : std::uint8_t {
+    None = 0,
+    Point = 1,
+    Circle = 2,         // a point with a radius
+    HorizontalLine = 3, // through the point's y
+    VerticalLine = 4,   // through the point's x
+    PolarCurve = 5,     // the curve kinds: an expression over a parameter's range
+    ParametricCurve = 6,
+    PointSequence = 7
+};
+inline constexpr int kMaxPointKind = 7;
+
+constexpr bool IsCurveKind(PointKind kind) {
+    return kind >= PointKind::PolarCurve && kind <= PointKind::PointSequence;
+}
+
 struct TPointFunction {
-    std::uint8_t kind = 0; // 0 empty, 1 point, 2 circle, 3 h-line, 4 v-line, 5 polar, 6 locus, 7 sequence
+    PointKind kind = PointKind::None;
     TVeltarfunction pV;
     TVeltarfunction px;
     TVeltarfunction Py;
@@ -93,7 +113,7 @@ struct TPointFunction {
 
 struct TPointValue {
     std::int32_t id = -1;
-    std::uint8_t kind = 0;
+    PointKind kind = PointKind::None;
     Extended pxv = 0, Pyv = 0, Prv = 0;
     std::int32_t PColorNo = kWhite, RcolorNo = kWhite, DcolorNo = kWhite;
     bool PAImage = false, RAImage = false;

@@ -66,7 +66,7 @@ void PointValue(int n, int c, Tvalue x, Tvalue y, Tvalue z, Tvalue w, int depth,
     if (s.RecordingSuspended) {
         // An afterimage frame is replayed: its stored values are the point values.
         const TPointValue& stored = d.PntValue[n];
-        if (stored.kind != 0) result = Stored(stored, c);
+        if (stored.kind != PointKind::None) result = Stored(stored, c);
     } else if (n == s.PointInProgress) {
         result = c == 1 ? x : c == 2 ? y : PairOf(x, y);
     } else if (s.PointInProgress >= 1 && s.PointInProgress <= kPntCount &&

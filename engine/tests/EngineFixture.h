@@ -62,7 +62,7 @@ protected:
 
     static void DefinePoint(int slot, const std::string& vector) {
         TPointFunction& p = Doc().Pnt[slot];
-        p.kind = 1;
+        p.kind = PointKind::Point;
         p.pV.TextType = U16(vector);
         p.px.TextType = U16("(" + vector + ").x");
         p.Py.TextType = U16("(" + vector + ").y");

@@ -84,13 +84,13 @@ TEST_F(EvaluatorTest, PointInProgressSeesItsEvaluationPosition) {
 TEST_F(EvaluatorTest, ReplayedFramesReadTheStoredPointValues) {
     DefinePoint(1, "(a, 2a)"); // P
     TPointValue& stored = Doc().PntValue[1];
-    stored.kind = 1;
+    stored.kind = PointKind::Point;
     stored.pxv = 7;
     stored.Pyv = -1;
     Eval().RecordingSuspended = true;
     EXPECT_EQ(Calc("P.x").Value, 7) << "not evaluated from a";
     EXPECT_EQ(Calc("P").Ivalue, -1);
-    stored.kind = 0;
+    stored.kind = PointKind::None;
     EXPECT_FALSE(Calc("P").effective) << "a point undefined in the frame";
     Eval().RecordingSuspended = false;
     EXPECT_EQ(Calc("P.x").Value, 1);

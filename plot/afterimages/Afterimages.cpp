@@ -42,8 +42,8 @@ bool AnyCfnShown() {
 }
 
 bool SamePosition(const TPointValue& a, const TPointValue& b) {
-    if ((a.kind == 0) != (b.kind == 0)) return false;
-    return a.kind == 0 || (a.pxv == b.pxv && a.Pyv == b.Pyv && a.Prv == b.Prv);
+    if ((a.kind == PointKind::None) != (b.kind == PointKind::None)) return false;
+    return a.kind == PointKind::None || (a.pxv == b.pxv && a.Pyv == b.Pyv && a.Prv == b.Prv);
 }
 
 // Everything a replay changes, kept to be put back.
@@ -301,7 +301,8 @@ int ExistOnNo(ScaleT& plane, int sx, int sy, Extended& rx, Extended& ry) {
         store.readItem(frame);
         for (int i = 1; i <= kPntCount; ++i) {
             const TPointValue& v = frame.pvalue[std::size_t(i)];
-            const bool kind = v.kind == 1 || v.kind == 2 || IsCurveKind(v.kind);
+            const bool kind =
+                v.kind == PointKind::Point || v.kind == PointKind::Circle || IsCurveKind(v.kind);
             if (!kind || !Doc().Pnt[std::size_t(i)].visible) continue;
             if (std::abs(plane.x.WtoV(v.pxv) - sx) < near && std::abs(plane.y.WtoV(v.Pyv) - sy) < near) {
                 rx = v.pxv;

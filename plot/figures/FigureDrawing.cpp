@@ -76,6 +76,7 @@ void Arrow(QPainter& canvas, QPoint p0, QPoint p1, double pw) {
 // The caption position of an angle or arc figure, and its drawing.
 QPoint AngleMark(TSegments& list, ScaleT& plane, QPainter& canvas, const Tsegment& s, const Geometry& g,
                  double pw, bool fillInterior) {
+    const bool angle = s.SegType == FigureType::Angle; // otherwise an arc
     Extended ax, ay, bx, by, cx, cy;
     list.getPos(s.vertex[0], ax, ay);
     list.getPos(s.vertex[1], bx, by);
@@ -86,8 +87,8 @@ QPoint AngleMark(TSegments& list, ScaleT& plane, QPainter& canvas, const Tsegmen
     const Extended cross = a1 * b2 - b1 * a2, dot = a1 * b1 + a2 * b2;
     double mid = (t1 + t2) / 2;
     const QPointF C(double(g.e[1].x), double(g.e[1].y));
-    QPointF first = s.SegType == 8 ? F(g.p[0]) : QPointF(double(g.e[0].x), double(g.e[0].y));
-    QPointF second = s.SegType == 8 ? F(g.p[3]) : QPointF(double(g.e[2].x), double(g.e[2].y));
+    QPointF first = angle ? F(g.p[0]) : QPointF(double(g.e[0].x), double(g.e[0].y));
+    QPointF second = angle ? F(g.p[3]) : QPointF(double(g.e[2].x), double(g.e[2].y));
     if (NearlyEqual(t2, t1)) second = first;
     if (Settings().AngleArea == 2 && cross < 0) {
         mid += std::numbers::pi;
@@ -95,7 +96,7 @@ QPoint AngleMark(TSegments& list, ScaleT& plane, QPainter& canvas, const Tsegmen
     }
     const double factor = Plot().ResolutionFactor;
     double rx, ry;
-    if (s.SegType == 8) {
+    if (angle) {
         rx = ry = RoundHalfUp(TheDocument().options.ArcSize * Screen().DrawingScale()) * factor;
     } else {
         rx = double(plane.x.WtoVRE(g.rr));
@@ -103,7 +104,7 @@ QPoint AngleMark(TSegments& list, ScaleT& plane, QPainter& canvas, const Tsegmen
     }
     const double growth = 1.5 * pw;
     const int mask = s.Lstyle2 + 1;
-    const double labelRadius = (s.SegType == 8 ? rx + 3 * growth : rx) + RoundHalfUp(0.6 * LabelUnit());
+    const double labelRadius = (angle ? rx + 3 * growth : rx) + RoundHalfUp(0.6 * LabelUnit());
     const QPoint label(RoundHalfUp(C.x() + labelRadius * std::cos(mid)),
                        RoundHalfUp(C.y() - labelRadius * std::sin(mid)));
     if (cross == 0 && dot >= 0) return label;
@@ -114,17 +115,17 @@ QPoint AngleMark(TSegments& list, ScaleT& plane, QPainter& canvas, const Tsegmen
     const QPen pen = canvas.pen();
     if (fillInterior) {
         double grown = 0;
-        if (s.SegType == 8)
+        if (angle)
             for (int bit : {1, 2, 4}) {
                 if (mask & bit) break;
                 grown += growth;
             }
         canvas.setPen(Qt::NoPen);
-        arc(rx + grown, ry + grown, s.SegType == 8 ? kArcPie : kArcChord);
+        arc(rx + grown, ry + grown, angle ? kArcPie : kArcChord);
         canvas.setPen(pen);
     }
     canvas.setBrush(Qt::NoBrush);
-    if (s.SegType == 8) {
+    if (angle) {
         QPen solid = pen;
         solid.setStyle(Qt::SolidLine);
         canvas.setPen(solid);
@@ -191,7 +192,7 @@ Caption LengthMarkedSegment(QPainter& canvas, const Geometry& g) {
 // A polyline (open) or polygon (closed); the caption at the vertices' mean.
 QPoint PolylineOrPolygon(const TSegments& list, ScaleT& plane, QPainter& canvas, const Tsegment& s,
                          const Geometry& g) {
-    if (s.SegType == 6)
+    if (s.SegType == FigureType::Polyline)
         GeoPolylineCap(canvas, Points(g, 0, g.count));
     else
         GeoPolygon(canvas, Points(g, 0, g.count));
@@ -269,35 +270,35 @@ Caption DrawShape(TSegments& list, ScaleT& plane, QPainter& canvas, int ItemNo, 
         g.count >= 2 ? QPoint(RoundHalfUp((g.e[0].x + g.e[1].x) / 2), RoundHalfUp((g.e[0].y + g.e[1].y) / 2))
                      : QPoint();
     switch (s.SegType) {
-    case 1:
-    case 2:
+    case FigureType::Segment:
+    case FigureType::Line:
         GeoPolylineCap(canvas, Points(g, 0, 2));
         return {middle};
-    case 3:
+    case FigureType::Arrow:
         Arrow(canvas, g.p[0], g.p[1], pw);
         return {middle};
-    case 5:
+    case FigureType::Rectangle:
         return {Rectangle(canvas, g, middle)};
-    case 6:
-    case 7:
+    case FigureType::Polyline:
+    case FigureType::Polygon:
         return {PolylineOrPolygon(list, plane, canvas, s, g)};
-    case 8:
-    case 10:
+    case FigureType::Angle:
+    case FigureType::Arc:
         return {AngleMark(list, plane, canvas, s, g, pw, interior)};
-    case 9:
+    case FigureType::Ray:
         return LengthMarkedSegment(canvas, g);
-    case 11: {
+    case FigureType::BracketArc: {
         bool drawn = false;
         const QPoint at = BracketArc(canvas, g.p[0], g.p[1], drawn);
         return {drawn ? at : middle};
     }
-    case 12: {
+    case FigureType::Bezier: {
         std::vector<QPoint> samples;
         list.getBezieCurveposSeg(plane, samples, ItemNo);
         GeoPolylineCap(canvas, QPolygon(QList<QPoint>(samples.begin(), samples.end())));
         return {samples.size() > 30 ? samples[30] : middle};
     }
-    case 13:
+    case FigureType::RightAngle:
         return {RightAngleMark(canvas, g)};
     default:
         return {middle};
@@ -307,8 +308,8 @@ Caption DrawShape(TSegments& list, ScaleT& plane, QPainter& canvas, int ItemNo, 
 } // namespace
 
 void TSegments::Show(ScaleT& plane, QPainter& canvas, int ItemNo, const FigureShow& how) {
-    if (ItemNo < 1 || ItemNo > lastSegmentNo()) return;
-    const Tsegment s = SItem(ItemNo);
+    if (ItemNo < 1 || ItemNo > DocumentFigures().lastSegmentNo()) return;
+    const Tsegment s = DocumentFigures().SItem(ItemNo);
     Geometry g;
     if (!s.visible || !GetEndPointPos(plane, ItemNo, g.count, g.p, g.e, g.rr)) return;
     const bool drawsFigure = how.NowOn || how.AImageOn || s.AImage || how.XorON;
@@ -327,7 +328,7 @@ void TSegments::Show(ScaleT& plane, QPainter& canvas, int ItemNo, const FigureSh
         caption = DrawShape(*this, plane, canvas, ItemNo, s, g, pw, interior);
     }
     if (caption.shown && drawsCaption && !how.draggableview)
-        DrawPointLabel(canvas, s.LabelPos, QString::fromStdU16String(s.Caption), mode::Plain, 0,
+        DrawPointLabel(canvas, s.LabelPos, QString::fromStdU16String(s.Caption), mode::Plain, PointKind::None,
                        caption.at.y(), caption.at.x());
 }
 
@@ -339,8 +340,8 @@ void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, Ca
     colours.sDColor.fill(kWhite);
     colours.sLColor.fill(kWhite);
     const DocumentOptions& options = TheDocument().options;
-    for (int item = 1; item <= lastSegmentNo(); ++item) {
-        const Tsegment s = SItem(item);
+    for (int item = 1; item <= DocumentFigures().lastSegmentNo(); ++item) {
+        const Tsegment s = DocumentFigures().SItem(item);
         if (!AimageOnly) {
             if (options.DraggableView && Dragable(item)) Show(plane, graph, item, {.draggableview = true});
             Show(plane, graph, item, {});
@@ -355,8 +356,8 @@ void TSegments::ShowAll(ScaleT& plane, QPainter& graph, QPainter& afterimage, Ca
 }
 
 void TSegments::BShowAll(ScaleT& plane, QPainter& afterimage) {
-    for (int item = 1; item <= lastSegmentNo(); ++item)
-        if (SItem(item).AImage)
+    for (int item = 1; item <= DocumentFigures().lastSegmentNo(); ++item)
+        if (DocumentFigures().SItem(item).AImage)
             Show(plane, afterimage, item, {.NowOn = false, .PaintQ = TheDocument().options.AimgOfArea});
 }
 

@@ -25,6 +25,12 @@ TpointE UnitOf(TpointE d) {
     return l == 0 ? TpointE{0, 0} : TpointE{d.x / l, d.y / l};
 }
 
+// Polylines, polygons and angle marks need a position at every vertex (no
+// axis, no horizontal or vertical line).
+bool ThroughPositions(FigureType type) {
+    return type == FigureType::Polyline || type == FigureType::Polygon || type == FigureType::Angle;
+}
+
 // The radius of angle marks in view units (right-angle marks use half of ArcSize).
 Extended MarkRadius(double share) {
     const int r = RoundHalfUp(TheDocument().options.ArcSize * share * Screen().PresentationScale() *
@@ -43,17 +49,17 @@ bool TSegments::drawable(ScaleT& plane, const Tsegment& s) const {
         if (c == VertexXAxis || c == VertexYAxis) {
             if (options.ShowSync && !(c == VertexXAxis ? plane.x.AxesVisible : plane.y.AxesVisible))
                 return false;
-            if (s.SegType == 6 || s.SegType == 7 || s.SegType == 8) return false;
+            if (ThroughPositions(s.SegType)) return false;
             continue;
         }
-        if (c < 1 || c > kPntCount || SPvalue[c].kind == 0) return false;
+        if (c < 1 || c > kPntCount || SPvalue[c].kind == PointKind::None) return false;
         if (options.ShowSync && !Doc().Pnt[c].visible) return false;
-        const bool position = SPvalue[c].kind == 1 || SPvalue[c].kind == 2;
-        if ((s.SegType == 6 || s.SegType == 7 || s.SegType == 8) && !position) return false;
+        const bool position = SPvalue[c].kind == PointKind::Point || SPvalue[c].kind == PointKind::Circle;
+        if (ThroughPositions(s.SegType) && !position) return false;
     }
     for (int i = 0; i + 1 < n; ++i) {
         const int a = s.vertex[i], b = s.vertex[i + 1];
-        if (s.SegType == kSegRectangle) {
+        if (s.SegType == FigureType::Rectangle) {
             if ((xLike(a) && yLike(b)) || (yLike(a) && xLike(b))) return false;
         } else if ((xLike(a) || yLike(a)) && (xLike(b) || yLike(b))) {
             return false;
@@ -64,11 +70,11 @@ bool TSegments::drawable(ScaleT& plane, const Tsegment& s) const {
 
 bool TSegments::GetEndPointPos(ScaleT& plane, int ItemNo, int& DrawPointCount, TDrawPoints& PntPos,
                                TDrawPointsE& pntposE, Extended& rr) const {
-    if (ItemNo < 1 || ItemNo > lastSegmentNo()) return false;
-    const Tsegment s = SItem(ItemNo);
+    if (ItemNo < 1 || ItemNo > DocumentFigures().lastSegmentNo()) return false;
+    const Tsegment s = DocumentFigures().SItem(ItemNo);
     if (!drawable(plane, s)) return false;
     std::vector<int> codes(s.vertex.begin(), s.vertex.begin() + VertexCount(s.vertex));
-    if (s.SegType == 7) codes.push_back(codes.front());
+    if (s.SegType == FigureType::Polygon) codes.push_back(codes.front());
     std::vector<TpointE> work;
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
         Extended xu, yu, xv, yv;
@@ -85,7 +91,7 @@ bool TSegments::GetEndPointPos(ScaleT& plane, int ItemNo, int& DrawPointCount, T
         // Measured after the foot rule: a line's missing coordinate is no position.
         const Extended square = (xv - xu) * (xv - xu) + (yv - yu) * (yv - yu);
         const Extended length = square < 1e-17L ? 0 : std::sqrt(square);
-        if (s.SegType == kSegRectangle) {
+        if (s.SegType == FigureType::Rectangle) {
             const bool xl = xLike(codes[i]) || xLike(codes[i + 1]),
                        yl = yLike(codes[i]) || yLike(codes[i + 1]);
             if (xl) {
@@ -105,13 +111,13 @@ bool TSegments::GetEndPointPos(ScaleT& plane, int ItemNo, int& DrawPointCount, T
         work.push_back(a);
         work.push_back(b);
     }
-    if (s.SegType == 8 && work.size() == 4) {
+    if (s.SegType == FigureType::Angle && work.size() == 4) {
         const Extended r = MarkRadius(1);
         for (int end : {0, 3}) {
             const TpointE u = UnitOf({work[end].x - work[1].x, work[end].y - work[1].y});
             if (u.x != 0 || u.y != 0) work[end] = {work[1].x + r * u.x, work[1].y + r * u.y};
         }
-    } else if (s.SegType == 13 && work.size() == 4) {
+    } else if (s.SegType == FigureType::RightAngle && work.size() == 4) {
         const Extended r = MarkRadius(0.5);
         const TpointE u1 = UnitOf({work[0].x - work[1].x, work[0].y - work[1].y});
         const TpointE u2 = UnitOf({work[3].x - work[1].x, work[3].y - work[1].y});
@@ -150,8 +156,8 @@ void TSegments::getBezieCurvepos(ScaleT& plane, const std::vector<TpointE>& Allp
 }
 
 void TSegments::getBezieCurveposSeg(ScaleT& plane, std::vector<QPoint>& Bzpoints, int ItemNo) const {
-    const Tsegment s = SItem(ItemNo);
-    if (s.SegType != 12) return;
+    const Tsegment s = DocumentFigures().SItem(ItemNo);
+    if (s.SegType != FigureType::Bezier) return;
     std::vector<TpointE> points;
     for (int i = 0; i < VertexCount(s.vertex); ++i) {
         TpointE p;

@@ -17,7 +17,7 @@ int Sign(int v) {
 }
 
 // The perpendicular distance is normalised by the taxicab length of the piece.
-bool PairHit(QPoint A, QPoint B, QPoint M, int type) {
+bool PairHit(QPoint A, QPoint B, QPoint M, FigureType type) {
     const double near = NearDistance();
     const double dx = A.x() - B.x(), dy = A.y() - B.y();
     const double d =
@@ -25,12 +25,12 @@ bool PairHit(QPoint A, QPoint B, QPoint M, int type) {
             ? std::fabs((A.y() - M.y()) * dx - (A.x() - M.x()) * dy) / (std::fabs(dx) + std::fabs(dy))
             : std::fabs(double(A.x() - M.x())) + std::fabs(double(A.y() - M.y()));
     switch (type) {
-    case kSegLine:
+    case FigureType::Line:
         return d <= near;
-    case kSegRay:
+    case FigureType::Ray:
         return d <= near && Sign(B.x() - A.x()) * (A.x() - M.x()) <= near &&
                Sign(B.y() - A.y()) * (A.y() - M.y()) <= near;
-    case kSegRectangle:
+    case FigureType::Rectangle:
         return std::min(A.x(), B.x()) < M.x() && M.x() < std::max(A.x(), B.x()) &&
                std::min(A.y(), B.y()) < M.y() && M.y() < std::max(A.y(), B.y());
     default:
@@ -42,7 +42,7 @@ bool PairHit(QPoint A, QPoint B, QPoint M, int type) {
 
 bool AnyPairHit(const std::vector<QPoint>& points, QPoint M) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        if (PairHit(points[i], points[i + 1], M, 1)) return true;
+        if (PairHit(points[i], points[i + 1], M, FigureType::Segment)) return true;
     return false;
 }
 
@@ -68,13 +68,13 @@ bool TSegments::ExistOn(ScaleT& plane, int ItemNo, int sx, int sy) const {
     TDrawPointsE e{};
     Extended rr = 0;
     if (!GetEndPointPos(plane, ItemNo, count, p, e, rr)) return false;
-    const Tsegment s = SItem(ItemNo);
+    const Tsegment s = DocumentFigures().SItem(ItemNo);
     const QPoint M(sx, sy);
     switch (s.SegType) {
-    case 8:
-    case 10:
+    case FigureType::Angle:
+    case FigureType::Arc:
         return AngleHit(plane, p, M);
-    case 11: {
+    case FigureType::BracketArc: {
         // The bracket's control points, turned back into world positions and sampled.
         const double f = std::hypot(double(p[1].x() - p[0].x()), double(p[1].y() - p[0].y()));
         if (f == 0) return false;
@@ -90,7 +90,7 @@ bool TSegments::ExistOn(ScaleT& plane, int ItemNo, int sx, int sy) const {
         getBezieCurvepos(plane, world, samples);
         return AnyPairHit(samples, M);
     }
-    case 12: {
+    case FigureType::Bezier: {
         std::vector<QPoint> samples;
         getBezieCurveposSeg(plane, samples, ItemNo);
         return AnyPairHit(samples, M);
@@ -103,14 +103,15 @@ bool TSegments::ExistOn(ScaleT& plane, int ItemNo, int sx, int sy) const {
 }
 
 int TSegments::ExistOnNo(ScaleT& plane, int sx, int sy) const {
-    for (int item = lastSegmentNo(); item >= 1; --item)
-        if (SItem(item).visible && ExistOn(plane, item, sx, sy)) return item;
+    for (int item = DocumentFigures().lastSegmentNo(); item >= 1; --item)
+        if (DocumentFigures().SItem(item).visible && ExistOn(plane, item, sx, sy)) return item;
     return 0;
 }
 
 int TSegments::ExistOnDragNo(ScaleT& plane, int sx, int sy) const {
-    for (int item = lastSegmentNo(); item >= 1; --item)
-        if (SItem(item).visible && Dragable(item) && ExistOn(plane, item, sx, sy)) return item;
+    for (int item = DocumentFigures().lastSegmentNo(); item >= 1; --item)
+        if (DocumentFigures().SItem(item).visible && Dragable(item) && ExistOn(plane, item, sx, sy))
+            return item;
     return 0;
 }
 

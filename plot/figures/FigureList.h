@@ -1,11 +1,10 @@
 #pragma once
-// The connected figures of the drawing (TheDocument().Segments): keeping the
-// packed list consistent, building each figure's view geometry from the
+// The connected figures of the drawing (TheDocument().Segments, edited
+// through DocumentFigures()): building each figure's view geometry from the
 // current point values, drawing it on the graph and afterimage canvases, and
 // hit-testing it for the graph window.  One instance, Segments().
 
 #include "document/ColorSet.h"
-#include "document/FileMessages.h"
 #include "document/Segments.h"
 #include "plot/pipeline/CanvasTargets.h"
 
@@ -27,8 +26,6 @@ inline constexpr std::uint8_t VertexYAxis = kYAxisCode;
 using TDrawPoints = std::array<QPoint, 45>;
 using TDrawPointsE = std::array<TpointE, kVertexCodes + 1>;
 
-inline const QString kNoMoreFigures = QStringLiteral("これ以上，線分を追加することはできません");
-
 // How Show draws one figure.
 struct FigureShow {
     bool NowOn = true;          // on the graph layer (false: the afterimage layer)
@@ -43,22 +40,6 @@ public:
     // A private copy of the point values used for every vertex position.
     TPntValue SPvalue{};
 
-    void Init();
-    // Appends a figure in the default style; at capacity nothing is added and
-    // the result carries the message to show.
-    FileResult AddItem();
-    int lastSegmentNo() const;
-    Tsegment SItem(int ItemNo) const;
-    // Stores the figure, marks the drawing changed and redraws.
-    void SetItem(ScaleT& plane, int ItemNo, const Tsegment& Seg);
-    // Removes figure ItemNo and shifts the later ones down.
-    void DeleteItem(int ItemNo);
-    void DeleteItemPlus(ScaleT& plane, int ItemNo);
-    // Deletes every figure that has point PointNo as a vertex.
-    void DeleteFiguresOf(int PointNo);
-    void cleanupItem();
-    int pos(int PointNo) const;
-    void ExchangePoint(int PNo1, int Pno2);
     // World position of a vertex code; false for a code that is no vertex.
     bool getPos(int Pntno, Extended& x, Extended& y) const;
     bool GetEndPointPos(ScaleT& plane, int ItemNo, int& DrawPointCount, TDrawPoints& PntPos,
@@ -85,6 +66,6 @@ private:
 TSegments& Segments();
 
 // The vertex count class of a figure type: 0 none, 2, 3, 4 or 5 ("many").
-int SegPieceCount(int type);
+int SegPieceCount(FigureType type);
 
 } // namespace veltar

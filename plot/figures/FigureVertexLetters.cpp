@@ -9,15 +9,28 @@ namespace veltar {
 namespace {
 
 bool IsLineKind(int code) {
-    return code >= 1 && code <= kPntCount && (Doc().Pnt[code].kind == 3 || Doc().Pnt[code].kind == 4);
+    return code >= 1 && code <= kPntCount &&
+           (Doc().Pnt[code].kind == PointKind::HorizontalLine ||
+            Doc().Pnt[code].kind == PointKind::VerticalLine);
 }
 
 bool IsAxis(int code) {
     return code == VertexXAxis || code == VertexYAxis;
 }
 
-bool TakesAxesAndLines(int type) {
-    return type == 0 || type == 1 || type == 2 || type == 3 || type == 5 || type == 9 || type == 11;
+bool TakesAxesAndLines(FigureType type) {
+    switch (type) {
+    case FigureType::None:
+    case FigureType::Segment:
+    case FigureType::Line:
+    case FigureType::Arrow:
+    case FigureType::Rectangle:
+    case FigureType::Ray:
+    case FigureType::BracketArc:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -27,11 +40,11 @@ int VertexCodeOfLetter(char16_t letter) {
     if (upper == u'X') return VertexXAxis;
     if (upper == u'Y') return VertexYAxis;
     for (int slot = 1; slot <= kPntCount; ++slot)
-        if (PntLetters[slot - 1] == upper) return Doc().Pnt[slot].kind != 0 ? slot : 0;
+        if (PntLetters[slot - 1] == upper) return Doc().Pnt[slot].kind != PointKind::None ? slot : 0;
     return 0;
 }
 
-std::u16string checkLetters(const std::u16string& text, int type, int& caret) {
+std::u16string checkLetters(const std::u16string& text, FigureType type, int& caret) {
     std::u16string kept;
     const bool all = TakesAxesAndLines(type);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -47,18 +60,20 @@ std::u16string checkLetters(const std::u16string& text, int type, int& caret) {
     return kept;
 }
 
-int FitSegTypeToVertices(int type, int n) {
+FigureType FitSegTypeToVertices(FigureType type, int n) {
     const int c = SegPieceCount(type);
-    if (n == 0) return 0;
-    if (n == 2 && c != 2) return 1;
-    if (n >= 3 && c <= 2) return 6;
-    if (n > 3 && c <= 4 && type != 6 && type != 7 && type != 12) return 6;
+    if (n == 0) return FigureType::None;
+    if (n == 2 && c != 2) return FigureType::Segment;
+    if (n >= 3 && c <= 2) return FigureType::Polyline;
+    const bool anyCount =
+        type == FigureType::Polyline || type == FigureType::Polygon || type == FigureType::Bezier;
+    if (n > 3 && c <= 4 && !anyCount) return FigureType::Polyline;
     return type;
 }
 
-VertexConfirmation ConfirmVertices(const std::u16string& letters, int type) {
+VertexConfirmation ConfirmVertices(const std::u16string& letters, FigureType type) {
     VertexConfirmation result;
-    if (type == 0 || letters.size() < 2) {
+    if (type == FigureType::None || letters.size() < 2) {
         result.deleteFigure = true;
         return result;
     }

@@ -12,12 +12,6 @@ namespace veltar {
 
 class ScaleT;
 
-// The point kinds that are curves over a parameter.
-inline constexpr int kPolarCurve = 5, kParametricCurve = 6, kPointSequence = 7;
-constexpr bool IsCurveKind(int kind) {
-    return kind >= kPolarCurve && kind <= kPointSequence;
-}
-
 struct TLocusPoint {
     Extended pxv = 0;
     Extended Pyv = 0;

@@ -16,8 +16,6 @@
 namespace veltar {
 namespace {
 
-constexpr int kSegSegment = 1;
-
 void SetCurvePens(QPainter& canvas, std::int32_t line, std::int32_t interior, int pattern, int width,
                   int style) {
     canvas.setPen(QPen(ColourOf(DisplayColour(line)), width, Qt::PenStyle(style)));
@@ -33,7 +31,8 @@ struct ViewSample {
 
 class CurveStrokes {
 public:
-    CurveStrokes(ScaleT& plane, const Tlocus& locus, int kind) : plane_(plane), locus_(locus), kind_(kind) {}
+    CurveStrokes(ScaleT& plane, const Tlocus& locus, PointKind kind)
+        : plane_(plane), locus_(locus), kind_(kind) {}
 
     void draw() {
         bool previousDefined = false;
@@ -46,14 +45,15 @@ public:
                 continue;
             }
             const ViewSample here = toView(s);
-            const bool breaks = kind_ != kPointSequence && (locus_.continuity[std::size_t(i)] & 1);
+            const bool breaks = kind_ != PointKind::PointSequence && (locus_.continuity[std::size_t(i)] & 1);
             if (!previousDefined || breaks) {
                 PolyLineWriter().Moveto(here.at.x(), here.at.y());
             } else if (here.outside || last.outside) {
                 // A piece that leaves the area is clipped and drawn as a stroke of its own.
                 QPoint from, to;
                 PolyLineWriter().SendData();
-                if (GetWtoVSeg(plane_, kSegSegment, from, to, previous->pxv, previous->Pyv, s.pxv, s.Pyv)) {
+                if (GetWtoVSeg(plane_, FigureType::Segment, from, to, previous->pxv, previous->Pyv, s.pxv,
+                               s.Pyv)) {
                     PolyLineWriter().Moveto(from.x(), from.y());
                     PolyLineWriter().Lineto(to.x(), to.y());
                     PolyLineWriter().SendData();
@@ -84,7 +84,7 @@ private:
 
     ScaleT& plane_;
     const Tlocus& locus_;
-    int kind_;
+    PointKind kind_;
 };
 
 void DrawSequenceMarks(const Tlocus& locus, const TPointFunction& point, QPainter& canvas,
@@ -126,7 +126,7 @@ void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, Can
             PolyLineWriter().Init(&graph, &afterimage, a, AimageOnly, filled ? 3 : 1, point.FigType,
                                   origin.x(), origin.y());
             CurveStrokes(plane, locus, point.kind).draw();
-            if (point.kind == kPointSequence && point.PColorNo != kWhiteBgr) {
+            if (point.kind == PointKind::PointSequence && point.PColorNo != kWhiteBgr) {
                 if (!AimageOnly) DrawSequenceMarks(locus, point, graph, point.PColorNo, plane);
                 if (b) DrawSequenceMarks(locus, point, afterimage, AfterimageColour(point.PColorNo), plane);
             }
@@ -134,7 +134,7 @@ void DrawLocusEquation(ScaleT& plane, QPainter& graph, QPainter& afterimage, Can
         if (!AimageOnly) {
             current.PColor[std::size_t(slot)] = a ? point.RcolorNo : kWhiteBgr;
             current.PDcolor[std::size_t(slot)] =
-                b && point.kind == kPointSequence ? point.PColorNo : kWhiteBgr;
+                b && point.kind == PointKind::PointSequence ? point.PColorNo : kWhiteBgr;
         }
     }
     graph.setBrush(Qt::NoBrush);
@@ -149,11 +149,11 @@ void DrawLocus(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntV
         const TPointValue& from = before[std::size_t(slot)];
         const TPointValue& to = after[std::size_t(slot)];
         const int trace = to.Lwidth;
-        if (!Doc().Pnt[std::size_t(slot)].visible || from.kind != 1 || to.kind != 1 || trace == 0 ||
-            trace == 255)
+        if (!Doc().Pnt[std::size_t(slot)].visible || from.kind != PointKind::Point ||
+            to.kind != PointKind::Point || trace == 0 || trace == 255)
             continue;
         QPoint p1, p2;
-        if (!GetWtoVSeg(plane, kSegSegment, p1, p2, from.pxv, from.Pyv, to.pxv, to.Pyv)) continue;
+        if (!GetWtoVSeg(plane, FigureType::Segment, p1, p2, from.pxv, from.Pyv, to.pxv, to.Pyv)) continue;
         const QPen pen(ColourOf(DisplayColour(AfterimageColour(to.PColorNo))),
                        PixelWidth(trace, Screen().DrawingScale()) * factor);
         const QPolygon piece{p1, p2};

@@ -61,7 +61,8 @@ public:
     CurveSampler(const TPointFunction& point, Tlocus& locus) : point_(point), locus_(locus) {}
 
     void sampleRows(Extended low, Extended high, Extended step) {
-        const bool checkRadius = point_.kind == kPolarCurve && TheDocument().options.CircleMode == 2;
+        const bool checkRadius =
+            point_.kind == PointKind::PolarCurve && TheDocument().options.CircleMode == 2;
         auto parameters = std::make_unique<TAValue>();
         auto x = std::make_unique<TAValue>();
         RowResult values, radii;
@@ -104,7 +105,8 @@ public:
     }
 
     void sampleOneByOne(Extended low, Extended high, Extended step) {
-        const bool checkRadius = point_.kind == kPolarCurve && TheDocument().options.CircleMode == 2;
+        const bool checkRadius =
+            point_.kind == PointKind::PolarCurve && TheDocument().options.CircleMode == 2;
         Extended& swept = Doc().Prm(locus_.prmid >= 1 ? locus_.prmid : 0).Value;
         auto sampleAt = [&](Extended t) {
             swept = t;

@@ -240,10 +240,10 @@ void DrawYfxRow(ScaleT& plane, const TAValue& row, const TAContinue& marks, QPai
     const double radius = RoundHalfUp((7.0 * pixelWidth / 10 + 1) * 2 * Plot().ResolutionFactor) / 2.0;
     RowDrawer drawer(plane, columns, &graph, &afterimage, aiOn, aiOnly, radius);
     switch (TheDocument().options.DrawMode) {
-    case 3:
+    case GraphDrawMode::Plot:
         DrawPlotted(columns, drawer);
         break;
-    case 2:
+    case GraphDrawMode::Lines:
         DrawConnected(columns, drawer);
         break;
     default:

@@ -44,13 +44,13 @@ std::u16string DragValueText(const ScaleT& plane, bool alongX, Extended value, b
 bool SetPntPosition(ScaleT& plane, ChangeTracking& marks, int slot, Extended wx, Extended wy, bool xFree,
                     bool yFree, bool exact) {
     TPointFunction& p = Doc().Pnt[std::size_t(slot)];
-    if (p.kind < 1 || p.kind > 4 || !(xFree || yFree)) return false;
+    if (p.kind < PointKind::Point || p.kind > PointKind::VerticalLine || !(xFree || yFree)) return false;
     const TPointFunction before = p;
     if (xFree) p.px.TextType = DragValueText(plane, true, wx, exact);
     if (yFree) p.Py.TextType = DragValueText(plane, false, wy, exact);
-    if (p.kind == 3)
+    if (p.kind == PointKind::HorizontalLine)
         p.pV.TextType = p.Py.TextType;
-    else if (p.kind == 4)
+    else if (p.kind == PointKind::VerticalLine)
         p.pV.TextType = p.px.TextType;
     else
         p.pV.TextType = VectorFromComponents(p.px.TextType, p.Py.TextType);
@@ -64,9 +64,9 @@ bool SetPntRadius(ScaleT& plane, ChangeTracking& marks, int slot, Extended wx, E
     TPointFunction& p = Doc().Pnt[std::size_t(slot)];
     const TPointValue& v = Doc().PntValue[std::size_t(slot)];
     const TPointFunction before = p;
-    if (p.kind == 3)
+    if (p.kind == PointKind::HorizontalLine)
         p.Pr.TextType = DragValueText(plane, false, wy - v.Pyv, exact);
-    else if (p.kind == 4)
+    else if (p.kind == PointKind::VerticalLine)
         p.Pr.TextType = DragValueText(plane, true, wx - v.pxv, exact);
     else
         p.Pr.TextType = DragValueText(plane, true, std::hypot(wx - v.pxv, wy - v.Pyv), exact);

@@ -94,7 +94,7 @@ CurveParameterPosition SetPostoParam(ScaleT& plane, int pno, Extended sx, Extend
     const NearestSample nearest = FindNearestSample(plane, curve, sx, sy);
     if (nearest.index < 0 || curve.prmid < 1) return result;
     TLocusPoint at = curve.Pdata[std::size_t(nearest.index)];
-    if (!exactSample && Doc().Pnt[std::size_t(pno)].kind != kPointSequence) {
+    if (!exactSample && Doc().Pnt[std::size_t(pno)].kind != PointKind::PointSequence) {
         int nearer = -1;
         Extended nearerDistance = 0;
         for (int step : {-1, 1}) {

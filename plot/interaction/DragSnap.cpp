@@ -62,9 +62,9 @@ bool SnapToObject(ScaleT& plane, Extended sx, Extended sy, int pno, SnappedPosit
     if (slot != 0) {
         const TPointValue& v = Doc().PntValue[std::size_t(slot)];
         Extended dx = plane.x.WtoVE(rx) - sx, dy = plane.y.WtoVE(ry) - sy;
-        if (v.kind == 3) dx = 0;
-        if (v.kind == 4) dy = 0;
-        offer(rx, ry, SquaredPixels(dx, dy) * (v.kind == 1 ? 4 : 1), false);
+        if (v.kind == PointKind::HorizontalLine) dx = 0;
+        if (v.kind == PointKind::VerticalLine) dy = 0;
+        offer(rx, ry, SquaredPixels(dx, dy) * (v.kind == PointKind::Point ? 4 : 1), false);
     }
     at.moved |= caught;
     return caught;

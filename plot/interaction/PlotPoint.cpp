@@ -14,7 +14,7 @@ namespace {
 constexpr int kLastPlotSlot = kPntCount - 1; // slot 22 is the origin O
 
 bool Free(int slot) {
-    return Doc().Pnt[std::size_t(slot)].kind == 0;
+    return Doc().Pnt[std::size_t(slot)].kind == PointKind::None;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ bool plot(ScaleT& plane, ChangeTracking& marks, int slot, Extended wx, Extended 
     } else {
         const TFigureStyle& style = TheDocument().DefaultFigureStyle;
         p = TPointFunction{};
-        p.kind = 1;
+        p.kind = PointKind::Point;
         p.px.TextType = DragValueText(plane, true, wx, false);
         p.Py.TextType = DragValueText(plane, false, wy, false);
         p.pV.TextType = u"(" + p.px.TextType + u"," + p.Py.TextType + u")";

@@ -19,11 +19,11 @@ namespace {
 bool Shown(int slot) {
     const TPointFunction& p = Doc().Pnt[std::size_t(slot)];
     const TPointValue& v = Doc().PntValue[std::size_t(slot)];
-    return p.kind != 0 && p.visible && v.kind != 0;
+    return p.kind != PointKind::None && p.visible && v.kind != PointKind::None;
 }
 
 bool ParameterFree(const TPointFunction& p) {
-    if (p.kind < 5 || !p.canDrag) return false;
+    if (p.kind < PointKind::PolarCurve || !p.canDrag) return false;
     // The polar angle θ is the parameter slot named "@".
     const char16_t letter = p.prmChar == u'θ' ? u'@' : p.prmChar;
     const int slot = ParamSlotOfLetter(std::u16string_view(&letter, 1));
@@ -49,16 +49,16 @@ Extended Square(Extended v) {
 // The weighted squared pixel distance of OnpointNo2; infinite when the point cannot be hit.
 Extended PointDistance(ScaleT& plane, int slot, Extended sx, Extended sy) {
     const TPointValue& v = Doc().PntValue[std::size_t(slot)];
-    const int definitionKind = Doc().Pnt[std::size_t(slot)].kind;
+    const PointKind definitionKind = Doc().Pnt[std::size_t(slot)].kind;
     switch (v.kind) {
-    case 1:
-    case 2: {
+    case PointKind::Point:
+    case PointKind::Circle: {
         const Extended d = Square(plane.x.WtoVE(v.pxv) - sx) + Square(plane.y.WtoVE(v.Pyv) - sy);
-        return definitionKind >= 5 ? d * 15 / 32 : d / 2;
+        return IsCurveKind(definitionKind) ? d * 15 / 32 : d / 2;
     }
-    case 3:
+    case PointKind::HorizontalLine:
         return Square(plane.y.WtoVE(v.Pyv) - sy);
-    case 4:
+    case PointKind::VerticalLine:
         return Square(plane.x.WtoVE(v.pxv) - sx);
     default:
         return INFINITY;
@@ -77,10 +77,10 @@ bool RefersToPoint(const TPointFunction& p, int pointSlot) {
 bool Dragable(int mode, int pno) {
     if (pno < 1 || pno > kPntCount) return false;
     const TPointFunction& p = Doc().Pnt[std::size_t(pno)];
-    if (p.kind == 0 || !p.visible) return false;
-    const bool xFree = p.canDrag && p.kind != 3 && IsPlainNumber(p.px.TextType);
-    const bool yFree = p.canDrag && p.kind != 4 && IsPlainNumber(p.Py.TextType);
-    const bool rFree = p.candragR && p.kind != 1 && IsPlainNumber(p.Pr.TextType);
+    if (p.kind == PointKind::None || !p.visible) return false;
+    const bool xFree = p.canDrag && p.kind != PointKind::HorizontalLine && IsPlainNumber(p.px.TextType);
+    const bool yFree = p.canDrag && p.kind != PointKind::VerticalLine && IsPlainNumber(p.Py.TextType);
+    const bool rFree = p.candragR && p.kind != PointKind::Point && IsPlainNumber(p.Pr.TextType);
     return ((mode & drag::X) && xFree) || ((mode & drag::Y) && yFree) ||
            ((mode & drag::XY) && xFree && yFree) || ((mode & drag::Parameter) && ParameterFree(p)) ||
            ((mode & drag::Radius) && rFree);
@@ -91,7 +91,7 @@ int OnpointNo(ScaleT& plane, int sx, int sy) {
     Extended best = NearDistance() * NearDistance();
     for (int slot = 1; slot <= kPntCount; ++slot) {
         const TPointValue& v = Doc().PntValue[std::size_t(slot)];
-        if (!Shown(slot) || (v.kind != 1 && v.kind != 2)) continue;
+        if (!Shown(slot) || (v.kind != PointKind::Point && v.kind != PointKind::Circle)) continue;
         const Extended d = Square(plane.x.WtoVE(v.pxv) - sx) + Square(plane.y.WtoVE(v.Pyv) - sy);
         if (d < best) best = d, found = slot;
     }
@@ -110,8 +110,8 @@ int OnpointNo2(ScaleT& plane, const PanelLayout& rows, int sx, int sy, Extended&
     }
     if (found != 0) {
         const TPointValue& v = Doc().PntValue[std::size_t(found)];
-        rx = v.kind == 3 ? plane.x.VtoWE(sx) : v.pxv;
-        ry = v.kind == 4 ? plane.y.VtoWE(sy) : v.Pyv;
+        rx = v.kind == PointKind::HorizontalLine ? plane.x.VtoWE(sx) : v.pxv;
+        ry = v.kind == PointKind::VerticalLine ? plane.y.VtoWE(sy) : v.Pyv;
         return found;
     }
     if (!segmentmode) return 0;
@@ -134,12 +134,12 @@ int OnCircleNo(ScaleT& plane, int sx, int sy, Extended& rx, Extended& ry, int pn
         if (slot == pno || !Shown(slot) || RefersToPoint(Doc().Pnt[std::size_t(slot)], Pntno)) continue;
         const TPointValue& v = Doc().PntValue[std::size_t(slot)];
         Extended d, fx, fy;
-        if (v.kind == 3) {
+        if (v.kind == PointKind::HorizontalLine) {
             d = std::abs(wy - v.Pyv), fx = wx, fy = v.Pyv;
-        } else if (v.kind == 4) {
+        } else if (v.kind == PointKind::VerticalLine) {
             d = std::abs(wx - v.pxv), fx = v.pxv, fy = wy;
         } else {
-            const Extended radius = v.kind == 2 ? v.Prv : 0;
+            const Extended radius = v.kind == PointKind::Circle ? v.Prv : 0;
             Extended centre = std::hypot(wx - v.pxv, wy - v.Pyv);
             const Extended ux = centre < 1e-7L ? 1 : (wx - v.pxv) / centre;
             const Extended uy = centre < 1e-7L ? 0 : (wy - v.Pyv) / centre;

@@ -35,12 +35,12 @@ void MarkPoints(int code, ChangeTracking& t) {
         const TPointFunction& p = d.Pnt[n];
         const int token = TokenOfPointNumber(n);
         bool mark = Refers(p.prmLowStr, code) || Refers(p.PrmHighStr, code);
-        if (p.kind >= 5 && p.kind <= 7) {
+        if (IsCurveKind(p.kind)) {
             mark = mark || (ParamSlotOfLetter(std::u16string_view(&p.prmChar, 1)) != ParamSlotOfToken(code) &&
                             PointExpressionsRefer(p, code));
-        } else if (p.kind >= 2 && p.kind <= 4) {
+        } else if (p.kind >= PointKind::Circle && p.kind <= PointKind::VerticalLine) {
             mark = mark || PointExpressionsRefer(p, code);
-        } else if (p.kind == 1) {
+        } else if (p.kind == PointKind::Point) {
             if (const int u = LocusOf(n)) {
                 if (Refers(d.Cfn[u].equation, code)) {
                     mark = true;
@@ -73,7 +73,7 @@ void MarkDependents(int code, ChangeTracking& t) {
         if (Refers(d.Usr[u], code)) t.MarkChanged(TokenOfUsrSlot(u));
     for (int n = 1; n <= kPntCount; ++n) {
         const TPointFunction& p = d.Pnt[n];
-        if (p.kind != 0 && (p.kind < 5 || p.kind > 7) && PointExpressionsRefer(p, code))
+        if (p.kind != PointKind::None && !IsCurveKind(p.kind) && PointExpressionsRefer(p, code))
             t.MarkChanged(TokenOfPointNumber(n));
     }
 }

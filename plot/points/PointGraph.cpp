@@ -62,8 +62,10 @@ void DrawPointMark(QPainter& canvas, QPointF at, double radius, bool filled, std
 
 namespace {
 
-void DrawMarks(const PointDrawing& d, QPainter& graph, QPainter& afterimage, bool AImageOn, bool AimageOnly) {
-    const bool filled = d.v.PStyle == 0 || d.v.kind == 2;
+void DrawMarks(const PointDrawing& d, QPainter& graph, QPainter& afterimage, CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
+    const bool filled = d.v.PStyle == 0 || d.v.kind == PointKind::Circle;
     const double radius = d.markRadius();
     if (!AimageOnly)
         DrawPointMark(graph, d.at, radius, filled, d.v.PColorNo,
@@ -120,8 +122,10 @@ void Interior(const PointDrawing& d, QPainter& canvas, std::int32_t colour, bool
     canvas.setBrush(Qt::NoBrush);
 }
 
-void DrawShape(const PointDrawing& d, QPainter& graph, QPainter& afterimage, bool AImageOn, bool AimageOnly) {
-    const bool circle = d.v.kind == 2, horizontal = d.v.kind == 3;
+void DrawShape(const PointDrawing& d, QPainter& graph, QPainter& afterimage, CanvasTargets targets) {
+    const bool AimageOnly = AfterimageOnly(targets);
+    const bool AImageOn = EveryObjectAfterimage(targets);
+    const bool circle = d.v.kind == PointKind::Circle, horizontal = d.v.kind == PointKind::HorizontalLine;
     const std::int32_t colour = circle ? d.v.RcolorNo : d.v.PColorNo;
     const int width = ScaledWidth(circle ? d.v.RWidth : d.v.PWidth);
     const bool toAfterimage = AImageOn || (circle ? d.v.RAImage : d.v.PAImage);
@@ -168,20 +172,21 @@ bool Finite(QPointF p) {
 void DrawPntGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& values,
                   CanvasTargets targets) {
     const bool AimageOnly = AfterimageOnly(targets);
-    const bool AImageOn = EveryObjectAfterimage(targets);
     for (int slot = 1; slot <= kPntCount; ++slot) {
         const TPointValue& v = values[slot];
         const TPointFunction& p = Doc().Pnt[slot];
-        if (!p.visible || v.kind == 0) continue;
+        if (!p.visible || v.kind == PointKind::None) continue;
         const QPointF at(double(plane.x.WtoVE(v.pxv)), double(plane.y.WtoVE(v.Pyv)));
         if (!Finite(at)) continue;
         const PointDragFlags drag = Hooks().pointDragFlags(slot);
-        const PointDrawing d{plane, v, p, slot, at, v.kind == 2 ? drag.radius : drag.position};
-        if (v.kind == 1 || v.kind == 2) {
+        const bool draggable = v.kind == PointKind::Circle ? drag.radius : drag.position;
+        const PointDrawing d{plane, v, p, slot, at, draggable};
+        if (v.kind == PointKind::Point || v.kind == PointKind::Circle) {
             const PointDrawing mark{plane, v, p, slot, at, drag.position};
-            DrawMarks(mark, graph, afterimage, AImageOn, AimageOnly);
+            DrawMarks(mark, graph, afterimage, targets);
         }
-        if (v.kind >= 2 && v.kind <= 4) DrawShape(d, graph, afterimage, AImageOn, AimageOnly);
+        if (v.kind >= PointKind::Circle && v.kind <= PointKind::VerticalLine)
+            DrawShape(d, graph, afterimage, targets);
         const QString caption = QString::fromStdU16String(p.Caption);
         const double limit = Plot().PixelLimit();
         const int X = RoundHalfUp(std::clamp(at.x(), -limit, limit)),
@@ -199,7 +204,9 @@ void DrawPntGraph2(ScaleT& plane, QPainter& canvas) {
     const int factor = Plot().ResolutionFactor;
     for (int slot = 1; slot <= kPntCount; ++slot) {
         const TPointValue& v = Doc().PntValue[slot];
-        if (!Doc().Pnt[slot].visible || v.kind != 1 || v.PStyle == 0 || v.PColorNo == kWhiteBgr) continue;
+        if (!Doc().Pnt[slot].visible || v.kind != PointKind::Point || v.PStyle == 0 ||
+            v.PColorNo == kWhiteBgr)
+            continue;
         const QPointF at(double(plane.x.WtoVE(v.pxv)), double(plane.y.WtoVE(v.Pyv)));
         if (!Finite(at)) continue;
         const double radius =

@@ -12,10 +12,10 @@ namespace veltar {
 
 class ScaleT;
 
-// Draws every visible, defined point of `values` (slot order) on the graph
-// canvas (unless AimageOnly) and, for those whose afterimage flags are set or
-// with AImageOn, on the afterimage canvas in colours lightened by
-// AfterImageColorNo / 4.
+// Draws every visible, defined point of `values` (slot order) on the canvases
+// `targets` names: the afterimage canvas takes the points whose afterimage
+// flags are set (every point with EveryObjectAsAfterimage) in colours
+// lightened by AfterImageColorNo / 4.
 void DrawPntGraph(ScaleT& plane, QPainter& graph, QPainter& afterimage, const TPntValue& values,
                   CanvasTargets targets);
 // A point mark: a circle of `radius` around `at`, filled with the colour or

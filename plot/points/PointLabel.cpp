@@ -83,7 +83,7 @@ int VerticalLineBaseline(int labelPos, const LabelBox& box, int g) {
 
 } // namespace
 
-void DrawPointLabel(QPainter& canvas, int labelPos, const QString& text, int identity, int kind, int Y,
+void DrawPointLabel(QPainter& canvas, int labelPos, const QString& text, int identity, PointKind kind, int Y,
                     int X) {
     if (labelPos == kLabelHidden || text.isEmpty()) return;
     const int H = Scaled(LabelFontPixels());
@@ -98,8 +98,8 @@ void DrawPointLabel(QPainter& canvas, int labelPos, const QString& text, int ide
     const Placement offset = Offset(labelPos, box, g, g2);
     double x = X - box.hw + offset.x;
     int baseline = Y - RoundHalfUp((bottom + top) / 2) + offset.baseline;
-    if (kind == kHorizontalLineKind) x = HorizontalLineX(labelPos, box, g);
-    if (kind == kVerticalLineKind) baseline = VerticalLineBaseline(labelPos, box, g);
+    if (kind == PointKind::HorizontalLine) x = HorizontalLineX(labelPos, box, g);
+    if (kind == PointKind::VerticalLine) baseline = VerticalLineBaseline(labelPos, box, g);
     DrawLabelLine(canvas, x, top, bottom, baseline, identity, text, false, H, Qt::black, true);
     canvas.setFont(saved);
 }

@@ -2,6 +2,8 @@
 // Captions of points and figures, placed around their point by the label
 // position number.
 
+#include "engine/evaluation/DocumentSlots.h"
+
 #include <QPainter>
 #include <QString>
 
@@ -12,17 +14,13 @@ namespace veltar {
 // right.
 inline constexpr int kLabelHidden = 0;
 
-// Object kinds whose caption keeps to the drawing area's edge (TPointFunction.kind).
-inline constexpr int kHorizontalLineKind = 3;
-inline constexpr int kVerticalLineKind = 4;
-
 // Draws `text` (caption markup, DrawLabelLine) near the view position (X, Y)
 // in black at height RoundHalfUp(LabelFontPixels × ResolutionFactor).  Nothing
 // when labelPos is 0 or the text is empty.  The caption of a horizontal line
-// (kind 3) keeps its x at the left edge, the right edge or the middle of the
-// drawing area, that of a vertical line (kind 4) its baseline at the top, the
-// bottom or the middle.
-void DrawPointLabel(QPainter& canvas, int labelPos, const QString& text, int identity, int kind, int Y,
+// keeps its x at the left edge, the right edge or the middle of the drawing
+// area, that of a vertical line its baseline at the top, the bottom or the
+// middle; `kind` is the object's point kind (None for a figure).
+void DrawPointLabel(QPainter& canvas, int labelPos, const QString& text, int identity, PointKind kind, int Y,
                     int X);
 
 } // namespace veltar

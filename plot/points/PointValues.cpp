@@ -36,14 +36,14 @@ bool IsPlainConstant(const TVeltarfunction& f) {
 
 // The expression that places a point of the given kind.
 const TVeltarfunction& PlacingExpression(const TPointFunction& p) {
-    if (p.kind == 3) return p.Py;
-    if (p.kind == 4) return p.px;
+    if (p.kind == PointKind::HorizontalLine) return p.Py;
+    if (p.kind == PointKind::VerticalLine) return p.px;
     return p.pV;
 }
 
 // The implicit function a point of kind 1 is bound to while it is shown, or 0.
 int BindingCfn(int slot) {
-    if (Doc().Pnt[slot].kind != 1) return 0;
+    if (Doc().Pnt[slot].kind != PointKind::Point) return 0;
     const int c = LocusCfnOfLetter(PntLetters[slot - 1]);
     return c > 0 && Doc().Cfn[c].visible ? c : 0;
 }
@@ -52,7 +52,7 @@ void ResetPointValue(const ScaleT& plane, int slot) {
     const TPointFunction& p = Doc().Pnt[slot];
     TPointValue v;
     v.id = slot;
-    v.kind = std::uint8_t(ValueKindOfPointKind(p.kind <= 7 ? p.kind : 0));
+    v.kind = ValueKindOfPointKind(p.kind);
     v.PColorNo = p.PColorNo;
     v.RcolorNo = p.RcolorNo;
     v.DcolorNo = p.DcolorNo;
@@ -87,21 +87,21 @@ struct Placement {
 Placement Place(int slot) {
     const TPointFunction& p = Doc().Pnt[slot];
     Placement out;
-    if (p.kind >= 2 && p.kind <= 5) out.r = Number(p.Pr);
-    if ((p.kind == 2 || p.kind == 5) && TheDocument().options.CircleMode == 2 && out.r.effective &&
-        out.r.Value < 0)
+    if (p.kind >= PointKind::Circle && p.kind <= PointKind::PolarCurve) out.r = Number(p.Pr);
+    if ((p.kind == PointKind::Circle || p.kind == PointKind::PolarCurve) &&
+        TheDocument().options.CircleMode == 2 && out.r.effective && out.r.Value < 0)
         out.r = MakeUndefined(kNumber);
-    const int valueKind = ValueKindOfPointKind(p.kind);
-    if (valueKind == 1 || valueKind == 2) {
+    const PointKind valueKind = ValueKindOfPointKind(p.kind);
+    if (valueKind == PointKind::Point || valueKind == PointKind::Circle) {
         const Tvalue v = Evaluated(p.pV, kPair);
         if (v.effective && v.dimension == kPair && std::isfinite(v.Value) && std::isfinite(v.Ivalue)) {
             out.x = MakeReal(v.Value);
             out.y = MakeReal(v.Ivalue);
         }
-    } else if (valueKind == 4) {
+    } else if (valueKind == PointKind::VerticalLine) {
         out.x = Number(p.px);
         out.second = out.x.Value + (out.r.effective ? out.r.Value : 0);
-    } else if (valueKind == 3) {
+    } else if (valueKind == PointKind::HorizontalLine) {
         out.y = Number(p.Py);
         out.second = out.y.Value + (out.r.effective ? out.r.Value : 0);
     }
@@ -115,34 +115,34 @@ void Store(ScaleT& plane, int slot, const Placement& at) {
     v.EffectiveR = at.r.effective;
     v.pxv = at.x.effective ? at.x.Value : kMissingCoordinate;
     v.Pyv = at.y.effective ? at.y.Value : kMissingCoordinate;
-    if (v.kind == 1 || v.kind == 2)
+    if (v.kind == PointKind::Point || v.kind == PointKind::Circle)
         v.Prv = at.r.effective ? at.r.Value : kMissingCoordinate;
     else
         v.Prv = at.second;
     bool defined = false;
     switch (v.kind) {
-    case 1:
+    case PointKind::Point:
         defined = at.x.effective && at.y.effective;
         break;
     // A circle without a radius (a negative one under circleMode 2) has nothing to draw.
-    case 2:
+    case PointKind::Circle:
         defined = at.x.effective && at.y.effective && at.r.effective;
         break;
-    case 3:
+    case PointKind::HorizontalLine:
         defined = at.y.effective;
         break;
-    case 4:
+    case PointKind::VerticalLine:
         defined = at.x.effective;
         break;
     default:
         break;
     }
-    if (!defined) v.kind = 0;
+    if (!defined) v.kind = PointKind::None;
 }
 
 void StoreCurveRange(int slot) {
     const TPointFunction& p = Doc().Pnt[slot];
-    if (p.kind < 5 || p.kind > 7) return;
+    if (!IsCurveKind(p.kind)) return;
     TPointValue& v = Doc().PntValue[slot];
     v.prmLow = Number(p.prmLowStr);
     v.prmHigh = Number(p.PrmHighStr);
@@ -150,9 +150,9 @@ void StoreCurveRange(int slot) {
 
 } // namespace
 
-int ValueKindOfPointKind(int kind) {
-    if (kind >= 5 && kind <= 7) return 1;
-    return kind >= 0 && kind <= 4 ? kind : 0;
+PointKind ValueKindOfPointKind(PointKind kind) {
+    if (IsCurveKind(kind)) return PointKind::Point;
+    return kind <= PointKind::VerticalLine ? kind : PointKind::None;
 }
 
 std::vector<TPrmPnt> BuildPrmPntList(const ScaleT& plane) {
@@ -196,7 +196,7 @@ void GetprmValue(int prmNo) {
 
 void GetpntValue(ScaleT& plane, int pntNo) {
     TPointValue& v = Doc().PntValue[pntNo];
-    if (v.kind == 0) return;
+    if (v.kind == PointKind::None) return;
     Placement at = Place(pntNo);
     if (const int c = BindingCfn(pntNo); c > 0 && at.x.effective && at.y.effective) {
         const Tvalue found = searchPos(plane, c, pntNo, Doc().Cfn[c].equation, at.x.Value, at.y.Value);

@@ -9,6 +9,7 @@
 // EvalHost::parameterRecomputed (the data panel binds it).
 
 #include "engine/compiler/Expression.h"
+#include "engine/evaluation/DocumentSlots.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,8 +36,9 @@ struct TPrmPnt {
     const TVeltarfunction* Func = nullptr; // the defining expression (a bound point: its curve's equation)
 };
 
-// The value kind of a point kind (0..7): curve kinds give 1, the current point.
-int ValueKindOfPointKind(int kind);
+// The kind of a point's computed value: a curve kind gives Point (the
+// current point), a number beyond the kinds None.
+PointKind ValueKindOfPointKind(PointKind kind);
 
 // Resets the point values from the records (styles copied, coordinates
 // cleared) and returns the evaluation list in the order of computation.

@@ -91,7 +91,7 @@ bool getEdgePoint(const ScaleT& plane, TpointE p1, TpointE p2, TpointE& q1, Tpoi
     return true;
 }
 
-bool GetWtoVSegE(ScaleT& plane, int segtype, TpointE& pz1, TpointE& pz2, Extended zx1, Extended zy1,
+bool GetWtoVSegE(ScaleT& plane, FigureType segtype, TpointE& pz1, TpointE& pz2, Extended zx1, Extended zy1,
                  Extended zx2, Extended zy2) {
     const Area area(plane);
     const Extended limit = Plot().PixelLimit();
@@ -101,18 +101,18 @@ bool GetWtoVSegE(ScaleT& plane, int segtype, TpointE& pz1, TpointE& pz2, Extende
     pz1 = Clamped(e1, limit);
     pz2 = Clamped(e2, limit);
     switch (segtype) {
-    case kSegLine:
+    case FigureType::Line:
         // The unclamped ends keep the line's direction exact.
         if (!getEdgePoint(plane, e1, e2, pz1, pz2)) return false;
         return true;
-    case kSegRay: {
+    case FigureType::Ray: {
         TpointE q1, q2;
         if (!getEdgePoint(plane, e1, e2, q1, q2)) return false;
         pz1 = e1;
         pz2 = q2;
         break;
     }
-    case kSegRectangle:
+    case FigureType::Rectangle:
         for (TpointE* p : {&pz1, &pz2}) {
             p->x = p->x < 0 ? -1 : p->x > area.W ? area.W + 1 : RoundHalfUp(p->x);
             p->y = p->y < 0 ? -1 : p->y > area.H ? area.H + 1 : RoundHalfUp(p->y);
@@ -128,7 +128,7 @@ bool GetWtoVSegE(ScaleT& plane, int segtype, TpointE& pz1, TpointE& pz2, Extende
     return true;
 }
 
-bool GetWtoVSeg(ScaleT& plane, int segtype, QPoint& pz1, QPoint& pz2, Extended zx1, Extended zy1,
+bool GetWtoVSeg(ScaleT& plane, FigureType segtype, QPoint& pz1, QPoint& pz2, Extended zx1, Extended zy1,
                 Extended zx2, Extended zy2) {
     TpointE a, b;
     const bool ok = GetWtoVSegE(plane, segtype, a, b, zx1, zy1, zx2, zy2);

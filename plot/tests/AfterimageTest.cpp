@@ -38,7 +38,7 @@ protected:
 
     // A point moving with a whose marks stay as afterimages.
     static void MovingPoint(int slot, const char16_t* vector, bool afterimages = true) {
-        Point(slot, 1, vector);
+        Point(slot, PointKind::Point, vector);
         Doc().Pnt[std::size_t(slot)].PAImage = afterimages;
         Doc().Pnt[std::size_t(slot)].PColorNo = 0xFF0000;
     }
@@ -160,7 +160,7 @@ TEST_F(AfterimageTest, FreezingKeepsWhatIsVisibleAndFindsItUnderTheMouse) {
 TEST_F(AfterimageTest, PolarCurveHidesNegativeRadiiInCircleMode2) {
     // r = θ - 3 over 0..6: negative up to θ = 3.
     TPointFunction& p = Doc().Pnt[kP];
-    Point(kP, 5, u"((@-3)cos @, (@-3)sin @)", u"@-3");
+    Point(kP, PointKind::PolarCurve, u"((@-3)cos @, (@-3)sin @)", u"@-3");
     p.prmChar = u'θ';
     p.prmD = 0.01L;
     p.prmLowStr.TextType = u"0";

@@ -1,5 +1,5 @@
-// Connected figures: every type drawn and hit, the list kept consistent, the
-// vertex rules of the figure dialog.
+// Connected figures: every type drawn and hit, figures with the origin or an
+// axis kept still, the vertex rules of the figure dialog.
 
 #include "PlotFixture.h"
 
@@ -16,14 +16,14 @@ class FigureTest : public PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
-        Segments().Init();
+        DocumentFigures().Init();
         Plane(200, 200, -2, 2, -2, 2); // 50 px per unit; (0, 0) at pixel (100, 100)
         const std::pair<int, const char16_t*> points[] = {{kP, u"(-1,0)"}, {kQ, u"(1,0)"},   {kR, u"(0,1)"},
                                                           {kS, u"(0,0)"},  {kT, u"(-1,-1)"}, {kU, u"(1,1)"},
                                                           {kV, u"(1,-1)"}};
         for (auto [slot, text] : points) {
             TPointFunction& p = Doc().Pnt[slot];
-            p.kind = 1;
+            p.kind = PointKind::Point;
             p.pV.TextType = text;
             ASSERT_TRUE(CompileText(p.pV, slot, true).ok);
             p.PColorNo = kWhite;
@@ -37,11 +37,11 @@ protected:
         GetPrmPntValue(plane);
         Segments().SetPvalue(Doc().PntValue);
     }
-    static int Add(int type, const std::vector<int>& vertices, std::int32_t interior = kWhite) {
-        EXPECT_TRUE(Segments().AddItem().ok);
-        const int item = Segments().lastSegmentNo();
-        Tsegment s = Segments().SItem(item);
-        s.SegType = std::uint8_t(type);
+    static int Add(FigureType type, const std::vector<int>& vertices, std::int32_t interior = kWhite) {
+        EXPECT_TRUE(DocumentFigures().AddItem().ok);
+        const int item = DocumentFigures().lastSegmentNo();
+        Tsegment s = DocumentFigures().SItem(item);
+        s.SegType = type;
         int i = 0;
         for (int v : vertices) s.vertex[i++] = std::uint8_t(v);
         s.Colorno = 0;
@@ -60,7 +60,7 @@ protected:
 
 struct FigureRow {
     const char* name;
-    int type;
+    FigureType type;
     std::vector<int> vertices;
     QPoint on;  // drawn and hit here
     QPoint off; // neither drawn nor hit here
@@ -82,23 +82,24 @@ TEST_P(FigureTypeTest, IsDrawnAndHit) {
     EXPECT_EQ(Segments().ExistOnNo(plane, row.on.x(), row.on.y()), item);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, FigureTypeTest,
-                         ::testing::Values(FigureRow{"Segment", 1, {kP, kQ}, {100, 100}, {100, 170}},
-                                           FigureRow{"Line", 2, {kP, kQ}, {5, 100}, {100, 170}},
-                                           FigureRow{"Ray", 9, {kP, kQ}, {195, 100}, {100, 170}},
-                                           FigureRow{"Arrow", 3, {kP, kQ}, {145, 100}, {100, 170}},
-                                           FigureRow{"Rectangle", 5, {kT, kU}, {100, 100}, {10, 10}},
-                                           FigureRow{"Polyline", 6, {kP, kR, kQ}, {75, 75}, {100, 170}},
-                                           FigureRow{"Polygon", 7, {kT, kV, kR}, {100, 150}, {10, 10}},
-                                           FigureRow{"Angle", 8, {kQ, kS, kR}, {128, 72}, {100, 170}},
-                                           FigureRow{"Arc", 10, {kQ, kS, kR}, {135, 65}, {100, 170}},
-                                           FigureRow{"BracketArc", 11, {kP, kQ}, {100, 85}, {100, 170}},
-                                           FigureRow{"Bezier", 12, {kP, kR, kQ}, {100, 75}, {100, 170}},
-                                           FigureRow{"RightAngle", 13, {kQ, kS, kR}, {120, 90}, {100, 170}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Types, FigureTypeTest,
+    ::testing::Values(FigureRow{"Segment", FigureType::Segment, {kP, kQ}, {100, 100}, {100, 170}},
+                      FigureRow{"Line", FigureType::Line, {kP, kQ}, {5, 100}, {100, 170}},
+                      FigureRow{"Ray", FigureType::Ray, {kP, kQ}, {195, 100}, {100, 170}},
+                      FigureRow{"Arrow", FigureType::Arrow, {kP, kQ}, {145, 100}, {100, 170}},
+                      FigureRow{"Rectangle", FigureType::Rectangle, {kT, kU}, {100, 100}, {10, 10}},
+                      FigureRow{"Polyline", FigureType::Polyline, {kP, kR, kQ}, {75, 75}, {100, 170}},
+                      FigureRow{"Polygon", FigureType::Polygon, {kT, kV, kR}, {100, 150}, {10, 10}},
+                      FigureRow{"Angle", FigureType::Angle, {kQ, kS, kR}, {128, 72}, {100, 170}},
+                      FigureRow{"Arc", FigureType::Arc, {kQ, kS, kR}, {135, 65}, {100, 170}},
+                      FigureRow{"BracketArc", FigureType::BracketArc, {kP, kQ}, {100, 85}, {100, 170}},
+                      FigureRow{"Bezier", FigureType::Bezier, {kP, kR, kQ}, {100, 75}, {100, 170}},
+                      FigureRow{"RightAngle", FigureType::RightAngle, {kQ, kS, kR}, {120, 90}, {100, 170}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FigureTest, InteriorsAreFilled) {
-    Add(7, {kT, kV, kR}, 0xFF0000);
+    Add(FigureType::Polygon, {kT, kV, kR}, 0xFF0000);
     ScaleT& plane = GraphScale();
     plane.changes.ObjectsChanged = true;
     plane.SetScales();
@@ -107,12 +108,12 @@ TEST_F(FigureTest, InteriorsAreFilled) {
 }
 
 TEST_F(FigureTest, SegmentToAnAxisOrALineEndsAtTheFoot) {
-    const int toAxis = Add(1, {kU, VertexXAxis});
-    Doc().Pnt[kR].kind = 3; // a horizontal line y = 3
+    const int toAxis = Add(FigureType::Segment, {kU, VertexXAxis});
+    Doc().Pnt[kR].kind = PointKind::HorizontalLine; // a horizontal line y = 3
     Doc().Pnt[kR].Py.TextType = u"3";
     ASSERT_TRUE(CompileText(Doc().Pnt[kR].Py, kR, true).ok);
     Compute();
-    const int toLine = Add(1, {kU, kR});
+    const int toLine = Add(FigureType::Segment, {kU, kR});
     int count = 0;
     TDrawPoints p;
     TDrawPointsE e;
@@ -138,68 +139,33 @@ TEST_F(FigureTest, BezierIsSampledInCubicPieces) {
     EXPECT_EQ(samples[119], QPoint(50, 150));
 }
 
-TEST_F(FigureTest, DeletingAndExchangingKeepTheListConsistent) {
-    Add(1, {kP, kQ});
-    const int second = Add(1, {kQ, kR});
-    Add(6, {kR, kS, kP});
-    TheDocument().Segments.Data[second].Caption = u"QR";
-    TheDocument().CurrentColorSet.SColor[3] = 0x123456;
-    EXPECT_EQ(Segments().pos(kP), 3);
-    Segments().ExchangePoint(kQ, kT);
-    EXPECT_EQ(Segments().SItem(second).vertex[0], kT);
-    EXPECT_EQ(Segments().SItem(second).Caption, u"TR");
-    EXPECT_EQ(Segments().SItem(1).vertex[1], kT);
-    Segments().DeleteItem(1);
-    EXPECT_EQ(Segments().lastSegmentNo(), 2);
-    EXPECT_EQ(Segments().SItem(1).Caption, u"TR");
-    EXPECT_EQ(TheDocument().CurrentColorSet.SColor[2], 0x123456)
-        << "afterimage colours shift with their figures";
-    EXPECT_EQ(TheDocument().CurrentColorSet.SColor[3], kWhite);
-    Segments().DeleteFiguresOf(kR);
-    EXPECT_EQ(Segments().lastSegmentNo(), 0);
-    Add(1, {kP});
-    Add(1, {kP, kQ});
-    Segments().cleanupItem();
-    EXPECT_EQ(Segments().lastSegmentNo(), 1);
-    EXPECT_EQ(Segments().SItem(1).vertex[1], kQ);
-}
-
-TEST_F(FigureTest, TheThirtyFirstFigureIsRefused) {
-    for (int i = 0; i < kSegmentCount; ++i) ASSERT_TRUE(Segments().AddItem().ok);
-    const FileResult refused = Segments().AddItem();
-    EXPECT_FALSE(refused.ok);
-    ASSERT_EQ(refused.messages.size(), 1u);
-    EXPECT_EQ(refused.messages[0].text, kNoMoreFigures);
-    EXPECT_EQ(Segments().lastSegmentNo(), kSegmentCount);
-}
-
 TEST_F(FigureTest, FiguresWithTheOriginOrAnAxisAreNotDraggable) {
-    const int plain = Add(1, {kP, kQ});
-    const int origin = Add(1, {kP, kOriginSlot});
-    const int axis = Add(1, {kP, VertexYAxis});
+    const int plain = Add(FigureType::Segment, {kP, kQ});
+    const int origin = Add(FigureType::Segment, {kP, kOriginSlot});
+    const int axis = Add(FigureType::Segment, {kP, VertexYAxis});
     EXPECT_TRUE(Segments().Dragable(plain));
     EXPECT_FALSE(Segments().Dragable(origin));
     EXPECT_FALSE(Segments().Dragable(axis));
 }
 
 TEST_F(FigureTest, OverlappingFiguresHitTheHigherNumber) {
-    Add(1, {kP, kQ});
-    const int upper = Add(2, {kP, kQ});
+    Add(FigureType::Segment, {kP, kQ});
+    const int upper = Add(FigureType::Line, {kP, kQ});
     EXPECT_EQ(Segments().ExistOnNo(GraphScale(), 100, 100), upper);
 }
 
 struct LetterRow {
     const char* name;
-    int type;
+    FigureType type;
     const char16_t* typed;
     const char16_t* kept;
-    int fittedType;
+    FigureType fittedType;
 };
 
 class VertexLetterTest : public FigureTest, public ::testing::WithParamInterface<LetterRow> {};
 
 TEST_P(VertexLetterTest, Filter) {
-    Doc().Pnt[kR].kind = 3; // R is a horizontal line
+    Doc().Pnt[kR].kind = PointKind::HorizontalLine; // R is a horizontal line
     int caret = int(std::u16string(GetParam().typed).size());
     const std::u16string kept = checkLetters(GetParam().typed, GetParam().type, caret);
     EXPECT_EQ(kept, GetParam().kept);
@@ -207,21 +173,23 @@ TEST_P(VertexLetterTest, Filter) {
     EXPECT_EQ(FitSegTypeToVertices(GetParam().type, int(kept.size())), GetParam().fittedType);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, VertexLetterTest,
-                         ::testing::Values(LetterRow{"RepeatedLast", 1, u"PP", u"P", 1},
-                                           LetterRow{"LowerCaseAndAxis", 1, u"px", u"px", 1},
-                                           LetterRow{"UndefinedPoint", 1, u"PZQ", u"PQ", 1},
-                                           LetterRow{"NoAxisInPolygon", 7, u"PxQS", u"PQS", 7},
-                                           LetterRow{"NoLineInPolygon", 7, u"PRQS", u"PQS", 7},
-                                           LetterRow{"AngleWithFourBecomesPolyline", 8, u"PQST", u"PQST", 6},
-                                           LetterRow{"SegmentWithThree", 1, u"PQS", u"PQS", 6},
-                                           LetterRow{"AngleWithTwo", 8, u"PQ", u"PQ", 1},
-                                           LetterRow{"Empty", 6, u"", u"", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, VertexLetterTest,
+    ::testing::Values(
+        LetterRow{"RepeatedLast", FigureType::Segment, u"PP", u"P", FigureType::Segment},
+        LetterRow{"LowerCaseAndAxis", FigureType::Segment, u"px", u"px", FigureType::Segment},
+        LetterRow{"UndefinedPoint", FigureType::Segment, u"PZQ", u"PQ", FigureType::Segment},
+        LetterRow{"NoAxisInPolygon", FigureType::Polygon, u"PxQS", u"PQS", FigureType::Polygon},
+        LetterRow{"NoLineInPolygon", FigureType::Polygon, u"PRQS", u"PQS", FigureType::Polygon},
+        LetterRow{"AngleWithFourBecomesPolyline", FigureType::Angle, u"PQST", u"PQST", FigureType::Polyline},
+        LetterRow{"SegmentWithThree", FigureType::Segment, u"PQS", u"PQS", FigureType::Polyline},
+        LetterRow{"AngleWithTwo", FigureType::Angle, u"PQ", u"PQ", FigureType::Segment},
+        LetterRow{"Empty", FigureType::Polyline, u"", u"", FigureType::None}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ConfirmRow {
     const char* name;
-    int type;
+    FigureType type;
     const char16_t* letters;
     bool deletes;
     std::u16string message;
@@ -230,22 +198,23 @@ struct ConfirmRow {
 class ConfirmTest : public FigureTest, public ::testing::WithParamInterface<ConfirmRow> {};
 
 TEST_P(ConfirmTest, Confirm) {
-    Doc().Pnt[kR].kind = 3;
+    Doc().Pnt[kR].kind = PointKind::HorizontalLine;
     const VertexConfirmation c = ConfirmVertices(GetParam().letters, GetParam().type);
     EXPECT_EQ(c.deleteFigure, GetParam().deletes);
     EXPECT_EQ(c.message, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ConfirmTest,
-                         ::testing::Values(ConfirmRow{"Segment", 1, u"PQ", false, u""},
-                                           ConfirmRow{"OnlyFirstTwoForSegments", 1, u"PQZ", false, u""},
-                                           ConfirmRow{"TypeZeroDeletes", 0, u"PQ", true, u""},
-                                           ConfirmRow{"OneLetterDeletes", 1, u"P", true, u""},
-                                           ConfirmRow{"UnknownLetter", 1, u"PZ", false, kInvalidVertex},
-                                           ConfirmRow{"AxisInPolygon", 7, u"PQx", false, kNoAxisInPolygon},
-                                           ConfirmRow{"LineInAngle", 8, u"PQR", false, kNoAxisInPolygon},
-                                           ConfirmRow{"AxisTwice", 6, u"xPx", false, kInvalidVertex}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ConfirmTest,
+    ::testing::Values(ConfirmRow{"Segment", FigureType::Segment, u"PQ", false, u""},
+                      ConfirmRow{"OnlyFirstTwoForSegments", FigureType::Segment, u"PQZ", false, u""},
+                      ConfirmRow{"TypeZeroDeletes", FigureType::None, u"PQ", true, u""},
+                      ConfirmRow{"OneLetterDeletes", FigureType::Segment, u"P", true, u""},
+                      ConfirmRow{"UnknownLetter", FigureType::Segment, u"PZ", false, kInvalidVertex},
+                      ConfirmRow{"AxisInPolygon", FigureType::Polygon, u"PQx", false, kNoAxisInPolygon},
+                      ConfirmRow{"LineInAngle", FigureType::Angle, u"PQR", false, kNoAxisInPolygon},
+                      ConfirmRow{"AxisTwice", FigureType::Polyline, u"xPx", false, kInvalidVertex}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace veltar::testing

@@ -39,10 +39,10 @@ protected:
         ASSERT_TRUE(CompileEquation(c, true).ok);
     }
     // A curve-kind point swept by t over [low, high] in steps of `step`, sampled.
-    static void Curve(int slot, int kind, const char16_t* vector, const char16_t* low, const char16_t* high,
-                      Extended step) {
+    static void Curve(int slot, PointKind kind, const char16_t* vector, const char16_t* low,
+                      const char16_t* high, Extended step) {
         TPointFunction& p = Doc().Pnt[std::size_t(slot)];
-        p.kind = std::uint8_t(kind);
+        p.kind = kind;
         p.prmChar = u't';
         p.prmD = step;
         for (auto [f, text] : {std::pair{&p.pV, vector}, {&p.prmLowStr, low}, {&p.PrmHighStr, high}}) {
@@ -124,7 +124,7 @@ TEST_F(GraphHitTest, AnImplicitCurveIsFoundAndTheCrossingRefined) {
 }
 
 TEST_F(GraphHitTest, ACurveIsFoundBetweenItsSamples) {
-    Curve(kCurve, 6, u"(cos t, sin t)", u"0", u"2Pi", 0.3L);
+    Curve(kCurve, PointKind::ParametricCurve, u"(cos t, sin t)", u"0", u"2Pi", 0.3L);
     Extended rx = 0, ry = 0;
     // Between the samples at t = 0.3 and 0.6, 8 pixels outside the unit circle.
     const Extended t = 0.45L;
@@ -137,7 +137,7 @@ TEST_F(GraphHitTest, ACurveIsFoundBetweenItsSamples) {
 
 struct ParameterRow {
     const char* name;
-    int kind;
+    PointKind kind;
     bool ctrl;
     double expected;
 };
@@ -161,17 +161,18 @@ TEST_P(CurveDrag, TheParameterIsInterpolatedUnlessCtrlOrASequence) {
     EXPECT_EQ(double(at.y), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CurveDrag,
-                         ::testing::Values(ParameterRow{"Curve", 6, false, 0.5 + 0.5 * 20 / 50.0},
-                                           ParameterRow{"CurveWithCtrl", 6, true, 0.5},
-                                           ParameterRow{"Sequence", 7, false, 0.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CurveDrag,
+    ::testing::Values(ParameterRow{"Curve", PointKind::ParametricCurve, false, 0.5 + 0.5 * 20 / 50.0},
+                      ParameterRow{"CurveWithCtrl", PointKind::ParametricCurve, true, 0.5},
+                      ParameterRow{"Sequence", PointKind::PointSequence, false, 0.5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GraphHitTest, CurvePointsAreDraggableByTheirParameterAlsoThePolarAngle) {
-    Curve(kCurve, 6, u"(t, 0)", u"0", u"2", 0.5L);
+    Curve(kCurve, PointKind::ParametricCurve, u"(t, 0)", u"0", u"2", 0.5L);
     EXPECT_TRUE(Dragable(drag::Parameter, kCurve));
     TPointFunction& polar = Doc().Pnt[kCurve];
-    polar.kind = kPolarCurve;
+    polar.kind = PointKind::PolarCurve;
     polar.prmChar = u'θ';
     EXPECT_TRUE(Dragable(drag::Parameter, kCurve));
     Doc().Prm(ParamSlotOfLetter(u"@")).Defmode = true;

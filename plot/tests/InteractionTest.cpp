@@ -89,8 +89,8 @@ TEST_F(InteractionTest, SegmentModeFindsUndraggablePointsAndTheAxes) {
 
 TEST_F(InteractionTest, CircleAndLineHitsReturnTheirFoot) {
     ScaleT& plane = Square100();
-    PlainPoint(kA, u"0", u"0", 2, u"1");
-    PlainPoint(kB, u"0", u"-2", 3);
+    PlainPoint(kA, u"0", u"0", PointKind::Circle, u"1");
+    PlainPoint(kB, u"0", u"-2", PointKind::HorizontalLine);
     Compute(plane);
     Extended rx = 0, ry = 0;
     EXPECT_EQ(OnCircleNo(plane, 360, 250, rx, ry, 0, 0, 0), kA); // 0.1 outside the circle
@@ -104,7 +104,7 @@ TEST_F(InteractionTest, CircleAndLineHitsReturnTheirFoot) {
 
 struct DragRow {
     const char* name;
-    std::uint8_t kind;
+    PointKind kind;
     const char16_t *x, *y, *r;
     bool canDrag;
     int trueModes;  // every mode bit that must hold
@@ -134,13 +134,16 @@ TEST_P(DragableModes, EveryBit) {
 INSTANTIATE_TEST_SUITE_P(
     Points, DragableModes,
     ::testing::Values(
-        DragRow{"PlainPoint", 1, u"1", u"-2.5", u"0", true, drag::X | drag::Y | drag::XY, drag::Radius},
-        DragRow{"OnAParabola", 1, u"1", u"x^2", u"0", true, drag::X, drag::Y | drag::XY},
-        DragRow{"Locked", 1, u"1", u"2", u"0", false, 0, drag::X | drag::Y | drag::XY},
-        DragRow{"Circle", 2, u"0", u"0", u"1.5", true, drag::XY | drag::Radius, drag::Parameter},
-        DragRow{"CircleOfAParameter", 2, u"0", u"0", u"a", true, drag::XY, drag::Radius},
-        DragRow{"HorizontalLine", 3, u"", u"2", u"0", true, drag::Y | drag::Radius, drag::X | drag::XY},
-        DragRow{"VerticalLine", 4, u"2", u"", u"0", true, drag::X, drag::Y | drag::XY}),
+        DragRow{"PlainPoint", PointKind::Point, u"1", u"-2.5", u"0", true, drag::X | drag::Y | drag::XY,
+                drag::Radius},
+        DragRow{"OnAParabola", PointKind::Point, u"1", u"x^2", u"0", true, drag::X, drag::Y | drag::XY},
+        DragRow{"Locked", PointKind::Point, u"1", u"2", u"0", false, 0, drag::X | drag::Y | drag::XY},
+        DragRow{"Circle", PointKind::Circle, u"0", u"0", u"1.5", true, drag::XY | drag::Radius,
+                drag::Parameter},
+        DragRow{"CircleOfAParameter", PointKind::Circle, u"0", u"0", u"a", true, drag::XY, drag::Radius},
+        DragRow{"HorizontalLine", PointKind::HorizontalLine, u"", u"2", u"0", true, drag::Y | drag::Radius,
+                drag::X | drag::XY},
+        DragRow{"VerticalLine", PointKind::VerticalLine, u"2", u"", u"0", true, drag::X, drag::Y | drag::XY}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InteractionTest, DragableIsFalseForHiddenOrEmptySlots) {
@@ -173,7 +176,7 @@ TEST_F(InteractionTest, GridSnappingLandsExactlyOnTheGridLine) {
 
 TEST_F(InteractionTest, CurveSnappingCatchesANearCircle) {
     ScaleT& plane = Square100();
-    PlainPoint(kB, u"0", u"0", 2, u"1");
+    PlainPoint(kB, u"0", u"0", PointKind::Circle, u"1");
     Compute(plane);
     SnapRequest request;
     request.pno = kA;
@@ -199,8 +202,8 @@ TEST_F(InteractionTest, OnlyTheFreeCoordinateIsWrittenAndTheOtherFollowsItsDefin
 
 TEST_F(InteractionTest, RadiusAndLineOffsetsAreWritten) {
     ScaleT& plane = Square100();
-    PlainPoint(kA, u"0", u"0", 2, u"1");
-    PlainPoint(kB, u"", u"1", 3, u"0");
+    PlainPoint(kA, u"0", u"0", PointKind::Circle, u"1");
+    PlainPoint(kB, u"", u"1", PointKind::HorizontalLine, u"0");
     Compute(plane);
     ASSERT_TRUE(SetPntRadius(plane, plane.changes, kA, 0.6L, 0.8L, true));
     EXPECT_EQ(Doc().Pnt[kA].Pr.TextType, u"1");
@@ -216,7 +219,7 @@ TEST_F(InteractionTest, AFigureDragMovesEveryVertexByOneOffset) {
     TSegmentData& figures = TheDocument().Segments;
     figures.lastno = 1;
     figures.Data[1] = NewSegment(kDefaultSegStyle);
-    figures.Data[1].SegType = 3;
+    figures.Data[1].SegType = FigureType::Arrow;
     figures.Data[1].vertex[1] = kA;
     figures.Data[1].vertex[2] = kB;
     figures.Data[1].vertex[3] = kC;
@@ -236,7 +239,7 @@ TEST_F(InteractionTest, PlotFillsTheNextFreeSlotAndRefusesWhenNoneIsLeft) {
     EXPECT_EQ(nextpoint(-2), 1);
     ASSERT_TRUE(plot(plane, plane.changes, 1, 0.5L, -1.25L, 0));
     const TPointFunction& p = Doc().Pnt[1];
-    EXPECT_EQ(p.kind, 1);
+    EXPECT_EQ(p.kind, PointKind::Point);
     EXPECT_EQ(p.px.TextType, u"0.500");
     EXPECT_EQ(p.Py.TextType, u"-1.250");
     EXPECT_EQ(p.pV.TextType, u"(0.500,-1.250)");
@@ -245,7 +248,7 @@ TEST_F(InteractionTest, PlotFillsTheNextFreeSlotAndRefusesWhenNoneIsLeft) {
     EXPECT_EQ(nextpoint(1), 2);
     EXPECT_EQ(nextpoint(21), 2) << "a start at 21 starts at 1";
     EXPECT_FALSE(plot(plane, plane.changes, 22, 0, 0, 0)) << "the origin's slot";
-    for (int slot = 2; slot <= 21; ++slot) Doc().Pnt[slot].kind = 1;
+    for (int slot = 2; slot <= 21; ++slot) Doc().Pnt[slot].kind = PointKind::Point;
     EXPECT_EQ(nextpoint(5), 0);
 }
 

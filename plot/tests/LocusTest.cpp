@@ -24,10 +24,10 @@ protected:
     }
 
     // A curve-kind point in `slot` swept by t over [low, high].
-    static void Curve(int slot, int kind, const std::string& vector, const std::string& low,
+    static void Curve(int slot, PointKind kind, const std::string& vector, const std::string& low,
                       const std::string& high, Extended step, char16_t letter = u't') {
         TPointFunction& p = Doc().Pnt[std::size_t(slot)];
-        p.kind = std::uint8_t(kind);
+        p.kind = kind;
         p.prmChar = letter;
         p.prmD = step;
         Compile(p.pV, slot, vector);
@@ -46,7 +46,7 @@ protected:
 TEST_F(LocusTest, RangeEndIsAlwaysSampled) {
     // Sum makes the sampling take one value at a time.
     for (const char* vector : {"(cos t, sin t)", "(cos t, Sum(k,1,2,sin t)/2)"}) {
-        Curve(1, 6, vector, "0", "1", 0.3L);
+        Curve(1, PointKind::ParametricCurve, vector, "0", "1", 0.3L);
         getLocusValue(GraphScale(), false);
         const Tlocus& locus = GraphScale().LocusValue[1];
         ASSERT_EQ(locus.lastPointNo(), 5) << vector;
@@ -61,7 +61,7 @@ TEST_F(LocusTest, RangeEndIsAlwaysSampled) {
 }
 
 TEST_F(LocusTest, LongRangesRunInBatchesAndStopAtTheSampleLimit) {
-    Curve(2, 7, "(t, 2t)", "0", "3000", 1);
+    Curve(2, PointKind::PointSequence, "(t, 2t)", "0", "3000", 1);
     getLocusValue(GraphScale(), false);
     const Tlocus& seq = GraphScale().LocusValue[2];
     ASSERT_EQ(seq.lastPointNo(), 3001);
@@ -70,14 +70,14 @@ TEST_F(LocusTest, LongRangesRunInBatchesAndStopAtTheSampleLimit) {
         EXPECT_EQ(seq.Pdata[i].Pyv, 2 * i);
     }
 
-    Curve(3, 6, "(t, t)", "0", "1", 0.0001L);
+    Curve(3, PointKind::ParametricCurve, "(t, t)", "0", "1", 0.0001L);
     getLocusValue(GraphScale(), false);
     EXPECT_EQ(GraphScale().LocusValue[3].lastPointNo(), Tlocus::kMaxSamples);
 }
 
 TEST_F(LocusTest, EmptyRangesHaveNoSamples) {
     for (auto [low, high, step] : {std::tuple{"1", "0", 0.1L}, {"0", "1", 0.0L}, {"0", "sqrt(-1)", 0.1L}}) {
-        Curve(1, 6, "(t, t)", low, high, step);
+        Curve(1, PointKind::ParametricCurve, "(t, t)", low, high, step);
         getLocusValue(GraphScale(), false);
         EXPECT_EQ(GraphScale().LocusValue[1].lastPointNo(), 0) << low << " " << high << " " << double(step);
     }
@@ -86,7 +86,7 @@ TEST_F(LocusTest, EmptyRangesHaveNoSamples) {
 TEST_F(LocusTest, NegativePolarRadiiAreUndefinedInCircleMode2) {
     TPointFunction& p = Doc().Pnt[1];
     Compile(p.Pr, 1, "cos @"); // @ is how θ is typed on a plain keyboard
-    Curve(1, 5, "(cos @ cos @, cos @ sin @)", "0", "6.3", 0.1L, u'θ');
+    Curve(1, PointKind::PolarCurve, "(cos @ cos @, cos @ sin @)", "0", "6.3", 0.1L, u'θ');
     for (int mode : {1, 2}) {
         TheDocument().options.CircleMode = std::uint8_t(mode);
         GraphScale().changes.MarkChanged(TokenOfPointNumber(1));
@@ -106,7 +106,7 @@ TEST_F(LocusTest, NegativePolarRadiiAreUndefinedInCircleMode2) {
 }
 
 TEST_F(LocusTest, OnlyChangedCurvesAreResampledAndValuesAreKept) {
-    Curve(1, 6, "(a t, t)", "0", "1", 0.5L);
+    Curve(1, PointKind::ParametricCurve, "(a t, t)", "0", "1", 0.5L);
     Doc().Prm(1).Value = 2;
     getLocusValue(GraphScale(), false);
     EXPECT_EQ(GraphScale().LocusValue[1].Pdata[2].pxv, 2);

@@ -149,7 +149,7 @@ TEST_F(MemoLetterTest, PolynomialFormWritesTheCoefficients) {
 TEST_F(MemoLetterTest, PointCaptionsReadTheirOwnCoordinates) {
     const int a = 8; // point A
     TPointFunction& p = Doc().Pnt[a];
-    p.kind = 1;
+    p.kind = PointKind::Point;
     p.pV.TextType = u"(3,4)";
     p.px.TextType = u"3";
     p.Py.TextType = u"4";

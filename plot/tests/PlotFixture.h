@@ -38,19 +38,19 @@ protected:
 
     // A point of `kind` in `slot` defined by the vector pV (and radius r),
     // with its components as the point dialog stores them.
-    static void Point(int slot, std::uint8_t kind, const char16_t* pV, const char16_t* r = nullptr) {
+    static void Point(int slot, PointKind kind, const char16_t* pV, const char16_t* r = nullptr) {
         TPointFunction& p = Doc().Pnt[slot];
         p.kind = kind;
         p.pV.TextType = pV;
         ASSERT_TRUE(CompileText(p.pV, slot, true).ok) << std::u16string(pV).size();
-        if (kind == 1 || kind == 2) {
+        if (kind == PointKind::Point || kind == PointKind::Circle) {
             // The components, as the point dialog stores them.
             p.px.TextType = u"(" + std::u16string(pV) + u").x";
             p.Py.TextType = u"(" + std::u16string(pV) + u").y";
             ASSERT_TRUE(CompileText(p.px, slot, true).ok && CompileText(p.Py, slot, true).ok);
         }
-        if (kind == 3 || kind == 4) {
-            TVeltarfunction& f = kind == 3 ? p.Py : p.px;
+        if (kind == PointKind::HorizontalLine || kind == PointKind::VerticalLine) {
+            TVeltarfunction& f = kind == PointKind::HorizontalLine ? p.Py : p.px;
             f.TextType = pV;
             ASSERT_TRUE(CompileText(f, slot, true).ok);
         }
@@ -61,18 +61,18 @@ protected:
         p.LabelPos = 0;
     }
 
-    // A point whose coordinates are the texts x and y (kinds 1..4), as the
+    // A point whose coordinates are the texts x and y (kinds Point..VerticalLine), as the
     // files and the point dialog store a point that can be dragged.
-    static void PlainPoint(int slot, const char16_t* x, const char16_t* y, std::uint8_t kind = 1,
+    static void PlainPoint(int slot, const char16_t* x, const char16_t* y, PointKind kind = PointKind::Point,
                            const char16_t* r = u"0") {
         TPointFunction& p = Doc().Pnt[slot];
         p.kind = kind;
         p.px.TextType = x;
         p.Py.TextType = y;
         p.Pr.TextType = r;
-        p.pV.TextType = kind == 3   ? std::u16string(y)
-                        : kind == 4 ? std::u16string(x)
-                                    : VectorFromComponents(x, y);
+        p.pV.TextType = kind == PointKind::HorizontalLine ? std::u16string(y)
+                        : kind == PointKind::VerticalLine ? std::u16string(x)
+                                                          : VectorFromComponents(x, y);
         for (TVeltarfunction* f : {&p.px, &p.Py, &p.Pr, &p.pV})
             ASSERT_TRUE(f->empty() || CompileText(*f, slot, true).ok);
         p.LabelPos = 0;

@@ -24,7 +24,7 @@ struct Box {
 
 class PointLabelTest : public PlotTest {
 protected:
-    Box Draw(int labelPos, const QString& text = QStringLiteral("A"), int kind = 1) {
+    Box Draw(int labelPos, const QString& text = QStringLiteral("A"), PointKind kind = PointKind::Point) {
         QImage image(400, 400, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
@@ -87,13 +87,13 @@ TEST_F(PointLabelTest, LineCaptionsKeepToTheDrawingAreaEdges) {
     Plane(400, 400, -5, 5, -5, 5);
     const int g = RoundHalfUp(0.2 * LabelFontPixels());
     // A horizontal line: x at the left edge, the right edge or the middle.
-    EXPECT_NEAR(Draw(1, QStringLiteral("A"), kHorizontalLineKind).left, g, 3);
-    EXPECT_NEAR(Draw(9, QStringLiteral("A"), kHorizontalLineKind).right, 400, 4);
-    EXPECT_NEAR(Draw(6, QStringLiteral("A"), kHorizontalLineKind).centreX(), 200, 2);
+    EXPECT_NEAR(Draw(1, QStringLiteral("A"), PointKind::HorizontalLine).left, g, 3);
+    EXPECT_NEAR(Draw(9, QStringLiteral("A"), PointKind::HorizontalLine).right, 400, 4);
+    EXPECT_NEAR(Draw(6, QStringLiteral("A"), PointKind::HorizontalLine).centreX(), 200, 2);
     // A vertical line: the baseline at the top, the bottom or the middle.
-    EXPECT_NEAR(Draw(2, QStringLiteral("A"), kVerticalLineKind).bottom, 400 - g, 2);
-    EXPECT_NEAR(Draw(3, QStringLiteral("A"), kVerticalLineKind).top, g, 3);
-    EXPECT_NEAR(Draw(8, QStringLiteral("A"), kVerticalLineKind).centreY(), 200, 2);
+    EXPECT_NEAR(Draw(2, QStringLiteral("A"), PointKind::VerticalLine).bottom, 400 - g, 2);
+    EXPECT_NEAR(Draw(3, QStringLiteral("A"), PointKind::VerticalLine).top, g, 3);
+    EXPECT_NEAR(Draw(8, QStringLiteral("A"), PointKind::VerticalLine).centreY(), 200, 2);
 }
 
 } // namespace

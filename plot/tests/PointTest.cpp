@@ -28,8 +28,8 @@ protected:
 constexpr int kP = 1, kQ = 2, kA = 8, kB = 9;
 
 TEST_F(PointTest, DefinitionThroughALaterSlotIsComputedAfterIt) {
-    Point(kB, 1, u"(a,2)");
-    Point(kA, 1, u"B+(1,1)");
+    Point(kB, PointKind::Point, u"(a,2)");
+    Point(kA, PointKind::Point, u"B+(1,1)");
     Doc().Prm(1).Value = 3;
     const std::vector<TPrmPnt> list = BuildPrmPntList(GraphScale());
     auto at = [&](int slot) {
@@ -42,18 +42,18 @@ TEST_F(PointTest, DefinitionThroughALaterSlotIsComputedAfterIt) {
     GetPrmPntValue(GraphScale());
     EXPECT_DOUBLE_EQ(double(Value(kA).pxv), 4);
     EXPECT_DOUBLE_EQ(double(Value(kA).Pyv), 3);
-    EXPECT_EQ(Value(kA).kind, 1);
+    EXPECT_EQ(Value(kA).kind, PointKind::Point);
 }
 
 TEST_F(PointTest, CircularDefinitionsAcrossPointsAndParametersAreRefused) {
-    Point(kB, 1, u"(a,1)");
+    Point(kB, PointKind::Point, u"(a,1)");
     TVeltarfunction def;
     def.TextType = u"B.x+1";
     ASSERT_TRUE(CompileText(def, mode::Plain, true).ok);
     Doc().Prm(1).Defmode = true;
     Doc().Prm(1).Defprm = def;
     EXPECT_TRUE(CheckCircular(u"a", def, -1)) << "a = B.x + 1 while B = (a, 1)";
-    Point(kA, 1, u"(1,1)");
+    Point(kA, PointKind::Point, u"(1,1)");
     TVeltarfunction other;
     other.TextType = u"A+(1,0)";
     ASSERT_TRUE(CompileText(other, kB, true).ok);
@@ -61,35 +61,35 @@ TEST_F(PointTest, CircularDefinitionsAcrossPointsAndParametersAreRefused) {
 }
 
 TEST_F(PointTest, ACycleThatSlippedInStillFinishes) {
-    Point(kA, 1, u"(1,1)");
-    Point(kB, 1, u"A+(1,0)");
+    Point(kA, PointKind::Point, u"(1,1)");
+    Point(kB, PointKind::Point, u"A+(1,0)");
     Doc().Pnt[kA].pV.TextType = u"B+(1,0)";
     ASSERT_TRUE(CompileText(Doc().Pnt[kA].pV, kA, true).ok);
     GetPrmPntValue(GraphScale());
-    EXPECT_EQ(Value(kA).kind, 0); // the depth limit leaves both undefined
-    EXPECT_EQ(Value(kB).kind, 0);
+    EXPECT_EQ(Value(kA).kind, PointKind::None); // the depth limit leaves both undefined
+    EXPECT_EQ(Value(kB).kind, PointKind::None);
 }
 
 struct RadiusRow {
     const char* name;
     int circleMode;
     const char16_t* radius;
-    int valueKind;
+    PointKind valueKind;
 };
 
 class CircleModeTest : public PointTest, public ::testing::WithParamInterface<RadiusRow> {};
 
 TEST_P(CircleModeTest, NegativeRadius) {
     TheDocument().options.CircleMode = std::uint8_t(GetParam().circleMode);
-    Point(kP, 2, u"(0,0)", GetParam().radius);
+    Point(kP, PointKind::Circle, u"(0,0)", GetParam().radius);
     GetPrmPntValue(GraphScale());
     EXPECT_EQ(Value(kP).kind, GetParam().valueKind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CircleModeTest,
-                         ::testing::Values(RadiusRow{"Mode2Negative", 2, u"-1", 0},
-                                           RadiusRow{"Mode1Negative", 1, u"-1", 2},
-                                           RadiusRow{"Mode2Positive", 2, u"1", 2}),
+                         ::testing::Values(RadiusRow{"Mode2Negative", 2, u"-1", PointKind::None},
+                                           RadiusRow{"Mode1Negative", 1, u"-1", PointKind::Circle},
+                                           RadiusRow{"Mode2Positive", 2, u"1", PointKind::Circle}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointTest, BoundPointFindsTheCurveInTheGrid) {
@@ -109,7 +109,7 @@ TEST_F(PointTest, BoundPointFindsTheCurveInTheGrid) {
             }
         }
     grid.words[kCfnValidWord] = 1;
-    Point(kP, 1, u"(3,0)");
+    Point(kP, PointKind::Point, u"(3,0)");
     GetPrmPntValue(plane);
     EXPECT_NEAR(double(Value(kP).pxv), 1, 0.021);
     EXPECT_NEAR(double(Value(kP).Pyv), 0, 0.021);
@@ -137,7 +137,7 @@ TEST_F(PointTest, BoundPointSearchesTheRegionDirectly) {
 TEST_F(PointTest, SegmentFarAwayIsClippedWithoutOverflow) {
     ScaleT& plane = Plane(400, 400, -2, 2, -2, 2);
     QPoint a, b;
-    ASSERT_TRUE(GetWtoVSeg(plane, 1, a, b, 0, 0, 1e9, 1e9));
+    ASSERT_TRUE(GetWtoVSeg(plane, FigureType::Segment, a, b, 0, 0, 1e9, 1e9));
     EXPECT_EQ(a, QPoint(200, 200));
     EXPECT_GT(b.x(), 400);
     EXPECT_LT(b.y(), 0);
@@ -148,10 +148,11 @@ TEST_F(PointTest, SegmentFarAwayIsClippedWithoutOverflow) {
 TEST_F(PointTest, LineThroughFarPointsCrossesTheArea) {
     ScaleT& plane = Plane(400, 400, -2, 2, -2, 2);
     QPoint a, b;
-    ASSERT_TRUE(GetWtoVSeg(plane, kSegLine, a, b, -1e8, -1e8 + 1, 1e8, 1e8 + 1));
+    ASSERT_TRUE(GetWtoVSeg(plane, FigureType::Line, a, b, -1e8, -1e8 + 1, 1e8, 1e8 + 1));
     EXPECT_EQ(a, QPoint(0, 300)); // y = x + 1 enters at x = -2, leaves at y = 2
     EXPECT_EQ(b, QPoint(300, 0));
-    EXPECT_FALSE(GetWtoVSeg(plane, kSegLine, a, b, -1e8, 1e7, 1e8, 1e7)) << "a line above the area misses it";
+    EXPECT_FALSE(GetWtoVSeg(plane, FigureType::Line, a, b, -1e8, 1e7, 1e8, 1e7))
+        << "a line above the area misses it";
     TpointE q1, q2;
     EXPECT_TRUE(getEdgePoint(plane, {300, 0}, {0, 100}, q1, q2));
     EXPECT_GT(q1.x, q2.x) << "ordered from the first point toward the second";
@@ -159,7 +160,7 @@ TEST_F(PointTest, LineThroughFarPointsCrossesTheArea) {
 
 TEST_F(PointTest, CircleIsAnEllipseWhenScalesDiffer) {
     ScaleT& plane = Plane(400, 200, -2, 2, -2, 2); // 100 px per unit in x, 50 in y
-    Point(kP, 2, u"(0,0)", u"1");
+    Point(kP, PointKind::Circle, u"(0,0)", u"1");
     Doc().Pnt[kP].PColorNo = kWhite;
     Doc().Pnt[kP].RcolorNo = 0;
     Doc().Pnt[kP].RWidth = 1;
@@ -172,7 +173,7 @@ TEST_F(PointTest, CircleIsAnEllipseWhenScalesDiffer) {
 
 TEST_F(PointTest, HorizontalLineAndStrip) {
     ScaleT& plane = Plane(200, 200, -2, 2, -2, 2); // 50 px per unit
-    Point(kP, 3, u"0");
+    Point(kP, PointKind::HorizontalLine, u"0");
     Doc().Pnt[kP].PColorNo = 0;
     Doc().Pnt[kP].PWidth = 1;
     Doc().Pnt[kP].DcolorNo = 0x0000FF;
@@ -194,7 +195,7 @@ TEST_F(PointTest, HollowPointStaysWhiteOverARegion) {
     c.equation.TextType = u"x<1";
     c.Colorno = 0;
     ASSERT_TRUE(CompileEquation(c, true).ok);
-    Point(kP, 1, u"(0,0)");
+    Point(kP, PointKind::Point, u"(0,0)");
     Doc().Pnt[kP].PStyle = 1;
     Doc().Pnt[kP].PWidth = 4;
     Doc().Pnt[kP].PColorNo = 0xFF0000;
@@ -209,7 +210,7 @@ TEST_F(PointTest, HollowPointStaysWhiteOverARegion) {
 TEST_F(PointTest, HugeCircleDrawsItsVisibleArc) {
     ScaleT& plane = Plane(200, 200, -2, 2, -2, 2);
     // Centre 1e6 below the area's middle, radius through the middle.
-    Point(kP, 2, u"(0,-20000)", u"20000");
+    Point(kP, PointKind::Circle, u"(0,-20000)", u"20000");
     Doc().Pnt[kP].PColorNo = kWhite;
     Doc().Pnt[kP].RcolorNo = 0;
     Doc().Pnt[kP].RWidth = 1;

@@ -99,13 +99,13 @@ TEST_F(YfxGraphTest, DomainEndIsRepairedInTheNearestColumnExceptForColourZero) {
 
 TEST_F(YfxGraphTest, PlotModeDrawsDotsOnly) {
     ScaleT& plane = Plane(400, 400, -5, 5, -5, 5);
-    TheDocument().options.DrawMode = 3;
+    TheDocument().options.DrawMode = GraphDrawMode::Plot;
     Graph(1, u"x");
     plane.SetScales();
     const QImage& image = plane.GraphLayers[0];
     QPoint p = At(plane, 1, 1);
     EXPECT_TRUE(Dark(image, p.x(), p.y()));
-    TheDocument().options.DrawMode = 2;
+    TheDocument().options.DrawMode = GraphDrawMode::Lines;
     Graph(1, u"1/(x - 0.0125)"); // the pole lies half-way between two columns
     plane.SetScales();
     const int pole = At(plane, 0.0125L, 0).x(); // connect mode joins the two columns next to the pole

@@ -78,7 +78,8 @@ SendOutcome SendPoint(DocumentController& controller, const CalculatorOwner& own
     return Outcome(controller.commit(Change::Definitions, [&](ChangeTracking& marks) {
         TPointFunction& point = Doc().Pnt[owner.slot];
         PointField(owner.kind, point) = accepted.definition;
-        if (owner.kind == OwnerKind::PointVector && (point.kind == 1 || point.kind == 2)) {
+        if (owner.kind == OwnerKind::PointVector &&
+            (point.kind == PointKind::Point || point.kind == PointKind::Circle)) {
             point.px.TextType = u"(" + text + u").x";
             point.Py.TextType = u"(" + text + u").y";
             CompileText(point.px, owner.slot, false);

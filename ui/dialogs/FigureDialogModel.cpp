@@ -2,7 +2,6 @@
 
 #include "document/Document.h"
 #include "engine/evaluation/DocumentSlots.h"
-#include "plot/figures/FigureList.h"
 #include "plot/figures/FigureVertexLetters.h"
 #include "plot/pipeline/ChangeTracking.h"
 #include "plot/pipeline/ScaleT.h"
@@ -21,6 +20,11 @@ void MarkFigures(ChangeTracking& marks) {
     marks.VisibilityChangedNow();
 }
 
+void DeleteFigure(int item, ChangeTracking& marks) {
+    if (DocumentFigures().DeleteItem(item)) marks.AfterimagesChanged = true;
+    MarkFigures(marks);
+}
+
 std::u16string LettersOf(const Tvertex& vertex) {
     std::u16string letters;
     for (int i = 0; i < kVertexCodes && vertex[std::size_t(i)] != 0; ++i)
@@ -30,7 +34,8 @@ std::u16string LettersOf(const Tvertex& vertex) {
 
 bool IsPlain(char16_t letter) {
     const int code = VertexCodeOfLetter(letter);
-    return code >= 1 && code <= kPntCount && Doc().Pnt[code].kind != 3 && Doc().Pnt[code].kind != 4;
+    return code >= 1 && code <= kPntCount && Doc().Pnt[code].kind != PointKind::HorizontalLine &&
+           Doc().Pnt[code].kind != PointKind::VerticalLine;
 }
 
 // A vertex as a point expression, `other` being the other vertex of its pair.
@@ -40,8 +45,10 @@ std::u16string VertexTerm(char16_t letter, char16_t other) {
         q(1, char16_t(PointLetter(VertexCodeOfLetter(other))));
     if (code == kXAxisCode) return u"(" + q + u".x,0)";
     if (code == kYAxisCode) return u"(0," + q + u".y)";
-    if (code >= 1 && code <= kPntCount && Doc().Pnt[code].kind == 3) return u"(" + q + u".x," + p + u".y)";
-    if (code >= 1 && code <= kPntCount && Doc().Pnt[code].kind == 4) return u"(" + p + u".x," + q + u".y)";
+    if (code >= 1 && code <= kPntCount && Doc().Pnt[code].kind == PointKind::HorizontalLine)
+        return u"(" + q + u".x," + p + u".y)";
+    if (code >= 1 && code <= kPntCount && Doc().Pnt[code].kind == PointKind::VerticalLine)
+        return u"(" + p + u".x," + q + u".y)";
     return p;
 }
 
@@ -51,55 +58,59 @@ QString Preset(const std::u16string& expression, const char16_t* name) {
 
 } // namespace
 
-const std::vector<int>& FigureTypes() {
-    static const std::vector<int> types{1, 2, 9, 3, 5, 6, 7, 8, 13, 10, 11, 12};
+const std::vector<FigureType>& FigureTypes() {
+    using enum FigureType;
+    static const std::vector<FigureType> types{Segment, Line,  Ray,        Arrow, Rectangle,  Polyline,
+                                               Polygon, Angle, RightAngle, Arc,   BracketArc, Bezier};
     return types;
 }
 
-QString FigureTypeHint(int type) {
+QString FigureTypeHint(FigureType type) {
     switch (type) {
-    case 1:
+    case FigureType::Segment:
         return QStringLiteral("線分");
-    case 2:
+    case FigureType::Line:
         return QStringLiteral("直線");
-    case 3:
+    case FigureType::Arrow:
         return QStringLiteral("矢線");
-    case 5:
+    case FigureType::Rectangle:
         return QStringLiteral("矩形");
-    case 6:
+    case FigureType::Polyline:
         return QStringLiteral("折れ線");
-    case 7:
+    case FigureType::Polygon:
         return QStringLiteral("多角形");
-    case 8:
+    case FigureType::Angle:
         return QStringLiteral("角度");
-    case 9:
+    case FigureType::Ray:
         return QStringLiteral("半直線");
-    case 10:
+    case FigureType::Arc:
         return QStringLiteral("円弧");
-    case 11:
+    case FigureType::BracketArc:
         return QStringLiteral("弓形");
-    case 12:
+    case FigureType::Bezier:
         return QStringLiteral("ベジェ曲線");
-    case 13:
+    case FigureType::RightAngle:
         return QStringLiteral("角");
     default:
         return {};
     }
 }
 
-bool FigureHasInterior(int type) {
-    return type == 5 || type == 7 || type == 8 || type == 10;
+bool FigureHasInterior(FigureType type) {
+    return type == FigureType::Rectangle || type == FigureType::Polygon || type == FigureType::Angle ||
+           type == FigureType::Arc;
 }
 
-QStringList FigureCaptionPresets(const std::u16string& letters, int type) {
+QStringList FigureCaptionPresets(const std::u16string& letters, FigureType type) {
     QStringList presets;
     const std::size_t n = letters.size();
     const bool plain = std::all_of(letters.begin(), letters.end(), IsPlain);
-    if ((type == 1 || type == 3 || type == 11) && n == 2)
+    if ((type == FigureType::Segment || type == FigureType::Arrow || type == FigureType::BracketArc) &&
+        n == 2)
         presets << Preset(u"!{len(" + VertexTerm(letters[0], letters[1]) + u"," +
                               VertexTerm(letters[1], letters[0]) + u")|3}",
                           u"長さ");
-    if (type == 3 && n == 2) {
+    if (type == FigureType::Arrow && n == 2) {
         const std::u16string a = VertexTerm(letters[0], letters[1]), b = VertexTerm(letters[1], letters[0]);
         presets << Preset(plain ? u"!{" + a + b + u"|3}" : u"!{" + b + u"-" + a + u"|3}", u"変位");
     }
@@ -109,35 +120,37 @@ QStringList FigureCaptionPresets(const std::u16string& letters, int type) {
             list += (list.empty() ? u"" : u",") + std::u16string(1, PointLetter(VertexCodeOfLetter(l)));
         return list;
     };
-    if (type == 8 && n == 3 && plain) presets << Preset(u"!{[arg(" + joined() + u")]|3}", u"角度");
-    if (type == 7 && n > 2 && plain) presets << Preset(u"!{areaS(" + joined() + u")|3}", u"符号付き面積");
+    if (type == FigureType::Angle && n == 3 && plain)
+        presets << Preset(u"!{[arg(" + joined() + u")]|3}", u"角度");
+    if (type == FigureType::Polygon && n > 2 && plain)
+        presets << Preset(u"!{areaS(" + joined() + u")|3}", u"符号付き面積");
     return presets;
 }
 
 FigureDialogModel::FigureDialogModel(DocumentController& controller) : controller_(controller), isNew_(true) {
     controller_.apply(Change::Figures, [this](ChangeTracking& marks) {
-        const FileResult added = Segments().AddItem();
+        const FileResult added = DocumentFigures().AddItem();
         if (!added.ok) {
             refusal_ = kNoMoreFigures;
             return false;
         }
-        item_ = Segments().lastSegmentNo();
+        item_ = DocumentFigures().lastSegmentNo();
         MarkFigures(marks);
         return true;
     });
-    if (item_ >= 1) copy_ = backup_ = Segments().SItem(item_);
+    if (item_ >= 1) copy_ = backup_ = DocumentFigures().SItem(item_);
 }
 
 FigureDialogModel::FigureDialogModel(DocumentController& controller, int item)
-    : controller_(controller), item_(item >= 1 && item <= Segments().lastSegmentNo() ? item : 0) {
+    : controller_(controller), item_(item >= 1 && item <= DocumentFigures().lastSegmentNo() ? item : 0) {
     if (item_ < 1) return;
-    copy_ = backup_ = Segments().SItem(item_);
+    copy_ = backup_ = DocumentFigures().SItem(item_);
     letters_ = LettersOf(copy_.vertex);
 }
 
 int FigureDialogModel::setLetters(const QString& text, int caret) {
     letters_ = checkLetters(text.left(kMaxLetters).toStdU16String(), copy_.SegType, caret);
-    copy_.SegType = std::uint8_t(FitSegTypeToVertices(copy_.SegType, int(letters_.size())));
+    copy_.SegType = FitSegTypeToVertices(copy_.SegType, int(letters_.size()));
     storeVertices();
     show();
     return caret;
@@ -154,7 +167,7 @@ QStringList FigureDialogModel::offeredLetters() const {
     QStringList offered;
     auto unused = [this](char16_t l) { return letters_.find(l) == std::u16string::npos; };
     for (int slot = 1; slot < kPntCount; ++slot)
-        if (Doc().Pnt[slot].kind != 0 && unused(PointLetter(slot)))
+        if (Doc().Pnt[slot].kind != PointKind::None && unused(PointLetter(slot)))
             offered << QString(QChar(PointLetter(slot)));
     if (unused(u'O')) offered << QStringLiteral("O(原点)");
     if (letters_.size() <= 1) {
@@ -165,8 +178,8 @@ QStringList FigureDialogModel::offeredLetters() const {
     return offered;
 }
 
-void FigureDialogModel::setType(int type) {
-    copy_.SegType = std::uint8_t(type);
+void FigureDialogModel::setType(FigureType type) {
+    copy_.SegType = type;
     int caret = 0;
     letters_ = checkLetters(letters_, type, caret);
     storeVertices();
@@ -212,8 +225,7 @@ FigureDialogModel::Outcome FigureDialogModel::ok() {
     closed_ = true;
     if (confirmed.deleteFigure) {
         outcome.committed = controller_.commit(Change::Figures, [this](ChangeTracking& marks) {
-            Segments().DeleteItem(item_);
-            MarkFigures(marks);
+            DeleteFigure(item_, marks);
             return true;
         });
         return outcome;
@@ -221,7 +233,7 @@ FigureDialogModel::Outcome FigureDialogModel::ok() {
     copy_.vertex = confirmed.vertex;
     outcome.committed = controller_.commit(Change::Figures | Change::Styles, [this](ChangeTracking& marks) {
         TheDocument().DefaultSegStyle = {copy_.Colorno, copy_.Lwidth, copy_.Lstyle, copy_.Lstyle2};
-        (copy_.SegType == 8 ? copy_.Lstyle : copy_.Lstyle2) = 1;
+        (copy_.SegType == FigureType::Angle ? copy_.Lstyle : copy_.Lstyle2) = 1;
         TheDocument().Segments.Data[std::size_t(item_)] = copy_;
         MarkFigures(marks);
         return true;
@@ -233,11 +245,12 @@ void FigureDialogModel::cancel() {
     if (item_ < 1 || closed_) return;
     closed_ = true;
     controller_.apply(Change::Figures, [this](ChangeTracking& marks) {
-        if (VertexCount(backup_.vertex) < 2)
-            Segments().DeleteItem(item_);
-        else
+        if (VertexCount(backup_.vertex) < 2) {
+            DeleteFigure(item_, marks);
+        } else {
             TheDocument().Segments.Data[std::size_t(item_)] = backup_;
-        MarkFigures(marks);
+            MarkFigures(marks);
+        }
         return true;
     });
 }

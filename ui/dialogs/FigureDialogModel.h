@@ -20,15 +20,15 @@ namespace veltar {
 class DocumentController;
 
 // The figure types the dialog offers, in its list's order, and their hints.
-const std::vector<int>& FigureTypes();
-QString FigureTypeHint(int type);
+const std::vector<FigureType>& FigureTypes();
+QString FigureTypeHint(FigureType type);
 // The interior colour and pattern are offered for rectangles, polygons,
 // angle marks and arcs; angle marks offer the arc style instead of the line style.
-bool FigureHasInterior(int type);
+bool FigureHasInterior(FigureType type);
 
 // The caption presets for `letters` (as typed) and figure `type`: each the
 // label expression + "//" + its name.
-QStringList FigureCaptionPresets(const std::u16string& letters, int type);
+QStringList FigureCaptionPresets(const std::u16string& letters, FigureType type);
 
 class FigureDialogModel {
 public:
@@ -54,7 +54,7 @@ public:
     // The letters of the defined points and axes that may still be added.
     QStringList offeredLetters() const;
 
-    void setType(int type);
+    void setType(FigureType type);
     // A style edit on the working copy, shown at once.
     template <class Edit> void editStyle(Edit edit) {
         edit(copy_);

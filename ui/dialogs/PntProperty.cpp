@@ -127,8 +127,11 @@ QWidget* PntProperty::buildKindRow() {
     auto* row = new QGroupBox(QStringLiteral("種類"), this);
     row->setAccessibleName(QStringLiteral("種類"));
     auto* layout = new QHBoxLayout(row);
-    constexpr int order[] = {1, 2, 3, 4, 6, 5, 7}; // the buttons' order: curves after the lines
-    for (int kind : order) {
+    using enum PointKind;
+    // The buttons' order: the parametric curve first among the curves.
+    constexpr PointKind order[] = {Point,           Circle,     HorizontalLine, VerticalLine,
+                                   ParametricCurve, PolarCurve, PointSequence};
+    for (PointKind kind : order) {
         auto* button = new QToolButton(row);
         button->setText(KindHint(kind));
         button->setToolTip(KindHint(kind));
@@ -398,7 +401,7 @@ QWidget* PntProperty::buildButtons() {
     return row;
 }
 
-void PntProperty::SetKind(int kind) {
+void PntProperty::SetKind(PointKind kind) {
     model_.setKind(kind);
     showCopy();
 }
@@ -406,10 +409,11 @@ void PntProperty::SetKind(int kind) {
 void PntProperty::showCopy() {
     showing_ = true;
     const TPointFunction& copy = model_.copy();
-    for (int kind = 1; kind <= 7; ++kind) kinds_[std::size_t(kind)]->setChecked(kind == copy.kind);
+    for (int kind = 1; kind <= kMaxPointKind; ++kind)
+        kinds_[std::size_t(kind)]->setChecked(PointKind(kind) == copy.kind);
     components_->setChecked(model_.componentsShown());
     letter_->setCurrentText(model_.parameterLetter());
-    letter_->setEnabled(copy.kind != 5);
+    letter_->setEnabled(copy.kind != PointKind::PolarCurve);
     step_->setText(model_.stepText());
     sync_->setChecked(copy.prmsync);
     curveWidth_->setCurrentIndex(copy.RWidth);
@@ -450,7 +454,8 @@ void PntProperty::showGroups() {
     components_->setVisible(g.position);
     thirdLabel_->setText(g.third);
     third_->setAccessibleName(g.third.trimmed());
-    third_->setToolTip(model_.kind() == 5 ? QStringLiteral("極方程式の入力") : QStringLiteral("半径の入力"));
+    third_->setToolTip(model_.kind() == PointKind::PolarCurve ? QStringLiteral("極方程式の入力")
+                                                              : QStringLiteral("半径の入力"));
     for (QWidget* w : std::initializer_list<QWidget*>{thirdLabel_, third_}) w->setVisible(!g.third.isEmpty());
     range_->setVisible(g.range);
     curve_->setVisible(!g.curve.isEmpty());

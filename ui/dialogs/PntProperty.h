@@ -36,7 +36,7 @@ public:
     ~PntProperty() override;
 
     PointDialogModel& model() { return model_; }
-    QToolButton* kindButton(int kind) const { return kinds_[std::size_t(kind)]; }
+    QToolButton* kindButton(PointKind kind) const { return kinds_[std::size_t(kind)]; }
     QPushButton* vectorButton() const { return vector_; }
     QPushButton* xButton() const { return x_; }
     QPushButton* yButton() const { return y_; }
@@ -51,7 +51,7 @@ public:
     QLineEdit* stepEdit() const { return step_; }
     QPushButton* deleteButton() const { return delete_; }
 
-    void SetKind(int kind);
+    void SetKind(PointKind kind);
     void editField(PointDialogModel::Field field);
     void OkClick();
     void DeleteClick();
@@ -82,7 +82,7 @@ private:
     MouseMode previousMode_;
     bool done_ = false;
     bool showing_ = false;
-    std::array<QToolButton*, 8> kinds_{};
+    std::array<QToolButton*, kMaxPointKind + 1> kinds_{}; // by PointKind
     QWidget* position_ = nullptr;
     QLabel* vectorLabel_ = nullptr;
     QPushButton* vector_ = nullptr;

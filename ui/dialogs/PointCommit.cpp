@@ -3,17 +3,12 @@
 #include "document/AfterimageStore.h"
 #include "document/Document.h"
 #include "engine/compiler/Tokens.h"
-#include "plot/figures/FigureList.h"
 #include "plot/pipeline/ChangeTracking.h"
 #include "ui/controller/DocumentController.h"
 
 namespace veltar {
 
 namespace {
-
-bool IsCurveKind(int kind) {
-    return kind >= 5 && kind <= 7;
-}
 
 void BlankValue(int slot) {
     Doc().PntValue[std::size_t(slot)] = TPointValue{};
@@ -46,9 +41,9 @@ bool KeepsPointAfterimages(const TPointFunction& before, const TPointFunction& a
                before.prmLowStr.TextType == after.prmLowStr.TextType &&
                before.PrmHighStr.TextType == after.PrmHighStr.TextType && before.prmD == after.prmD &&
                before.prmChar == after.prmChar;
-    if (after.kind >= 1 && after.kind <= 4 && !after.canDrag) {
+    if (after.kind >= PointKind::Point && after.kind <= PointKind::VerticalLine && !after.canDrag) {
         if (before.px.TextType != after.px.TextType || before.Py.TextType != after.Py.TextType) return false;
-        if (after.kind == 2 && before.Pr.TextType != after.Pr.TextType) return false;
+        if (after.kind == PointKind::Circle && before.Pr.TextType != after.Pr.TextType) return false;
     }
     return true;
 }
@@ -65,8 +60,8 @@ void StorePoint(int slot, const TPointFunction& definition, ChangeTracking& mark
     TPointFunction& point = Doc().Pnt[std::size_t(slot)];
     const bool keep = KeepsPointAfterimages(point, definition);
     point = definition;
-    if (definition.kind == 0) {
-        Segments().DeleteFiguresOf(slot);
+    if (definition.kind == PointKind::None) {
+        if (DocumentFigures().DeleteFiguresOf(slot)) marks.AfterimagesChanged = true;
         point.Caption = std::u16string(1, PointLetter(slot));
         BlankValue(slot);
     }
@@ -79,7 +74,7 @@ void StorePoint(int slot, const TPointFunction& definition, ChangeTracking& mark
 }
 
 void PreviewPointStyle(DocumentController& controller, int slot, const TPointFunction& from) {
-    if (slot < 1 || slot > kPntCount || Doc().Pnt[std::size_t(slot)].kind == 0) return;
+    if (slot < 1 || slot > kPntCount || Doc().Pnt[std::size_t(slot)].kind == PointKind::None) return;
     controller.apply(Change::Styles, [&](ChangeTracking& marks) {
         TPointFunction& to = Doc().Pnt[std::size_t(slot)];
         to.PColorNo = from.PColorNo;

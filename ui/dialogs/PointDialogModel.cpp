@@ -25,10 +25,6 @@ const QString kRangeUsesParameter =
 const QString kCircular = QStringLiteral("関数の循環参照があります");
 constexpr char16_t kTheta = u'@';
 
-bool IsCurveKind(int kind) {
-    return kind >= 5 && kind <= 7;
-}
-
 bool Compiled(const TVeltarfunction& f) {
     return !f.ExecType.empty();
 }
@@ -59,38 +55,41 @@ QString StoredCaption(const QString& text) {
 
 } // namespace
 
-PointGroups GroupsOfKind(int kind) {
+PointGroups GroupsOfKind(PointKind kind) {
     PointGroups g;
-    if (kind < 1 || kind > 7) return g;
+    if (kind < PointKind::Point || kind > PointKind::PointSequence) return g;
     g.label = true;
-    g.position = kind == 1 || kind == 2 || kind == 6 || kind == 7;
-    g.yOnly = kind == 3;
-    g.xOnly = kind == 4;
-    g.third = kind == 2 || kind == 5   ? QStringLiteral(" r =")
-              : kind == 3 || kind == 4 ? QStringLiteral("幅")
-                                       : QString();
+    g.position = kind == PointKind::Point || kind == PointKind::Circle ||
+                 kind == PointKind::ParametricCurve || kind == PointKind::PointSequence;
+    g.yOnly = kind == PointKind::HorizontalLine;
+    g.xOnly = kind == PointKind::VerticalLine;
+    g.third = kind == PointKind::Circle || kind == PointKind::PolarCurve             ? QStringLiteral(" r =")
+              : kind == PointKind::HorizontalLine || kind == PointKind::VerticalLine ? QStringLiteral("幅")
+                                                                                     : QString();
     g.range = IsCurveKind(kind);
-    g.curve = kind == 7 ? QStringLiteral("線") : IsCurveKind(kind) ? QStringLiteral("曲線") : QString();
-    g.circle = kind == 2;
-    g.mark = kind == 2                ? QStringLiteral("中心")
-             : kind == 3 || kind == 4 ? QStringLiteral("線")
-                                      : QStringLiteral("点");
-    g.pointStyle = kind == 1 || IsCurveKind(kind);
-    g.locusWidth = kind == 1;
+    g.curve = kind == PointKind::PointSequence ? QStringLiteral("線")
+              : IsCurveKind(kind)              ? QStringLiteral("曲線")
+                                               : QString();
+    g.circle = kind == PointKind::Circle;
+    g.mark = kind == PointKind::Circle                                              ? QStringLiteral("中心")
+             : kind == PointKind::HorizontalLine || kind == PointKind::VerticalLine ? QStringLiteral("線")
+                                                                                    : QStringLiteral("点");
+    g.pointStyle = kind == PointKind::Point || IsCurveKind(kind);
+    g.locusWidth = kind == PointKind::Point;
     return g;
 }
 
-QString KindHint(int kind) {
+QString KindHint(PointKind kind) {
     static const QString hints[] = {QStringLiteral("点"),       QStringLiteral("円"),
                                     QStringLiteral("水平線"),   QStringLiteral("垂直線"),
                                     QStringLiteral("極方程式"), QStringLiteral("媒介変数グラフ"),
                                     QStringLiteral("点列")};
-    return kind >= 1 && kind <= 7 ? hints[kind - 1] : QString();
+    return kind >= PointKind::Point && kind <= PointKind::PointSequence ? hints[int(kind) - 1] : QString();
 }
 
 PointDialogModel::PointDialogModel(int slot, PointOrigin origin)
     : slot_(slot), origin_(origin), saved_(Doc().Pnt[std::size_t(slot)]), copy_(saved_) {
-    hadKind_ = saved_.kind != 0;
+    hadKind_ = saved_.kind != PointKind::None;
     if (copy_.Caption == u"LabelLetter") copy_.Caption = std::u16string(1, letter());
     if (!Compiled(copy_.px) && !Compiled(copy_.Py)) openNew();
     if (!IsCurveKind(copy_.kind)) copy_.prmsync = false;
@@ -98,8 +97,10 @@ PointDialogModel::PointDialogModel(int slot, PointOrigin origin)
     const int cfn = LocusCfnOfLetter(letter());
     bound_ = cfn >= 1 && cfn <= kCfnCount;
     if (bound_) copy_.canDrag = true;
-    int kind = copy_.kind != 0 ? copy_.kind : origin == PointOrigin::Curves ? 6 : 1;
-    if (bound_) kind = 1;
+    PointKind kind = copy_.kind != PointKind::None   ? copy_.kind
+                     : origin == PointOrigin::Curves ? PointKind::ParametricCurve
+                                                     : PointKind::Point;
+    if (bound_) kind = PointKind::Point;
     captionText_ = QString::fromStdU16String(copy_.Caption);
     curveAfterimage_ = copy_.RAImage;
     stepText_ = NumberText12(copy_.prmD);
@@ -128,39 +129,41 @@ QString PointDialogModel::caption() const {
     return QStringLiteral("図形") + QChar(letter()) + QStringLiteral(" のプロパティ");
 }
 
-bool PointDialogModel::kindEnabled(int kind) const {
+bool PointDialogModel::kindEnabled(PointKind kind) const {
     const bool points = origin_ == PointOrigin::Points, curves = origin_ == PointOrigin::Curves;
     switch (kind) {
-    case 1:
+    case PointKind::Point:
         return points || hadKind_;
-    case 2:
+    case PointKind::Circle:
         return points && !bound_;
-    case 3:
-    case 4:
+    case PointKind::HorizontalLine:
+    case PointKind::VerticalLine:
         return points && !bound_;
-    case 5:
-    case 6:
+    case PointKind::PolarCurve:
+    case PointKind::ParametricCurve:
         return curves && !bound_;
-    case 7:
+    case PointKind::PointSequence:
         return (curves || hadKind_) && !bound_;
     default:
         return false;
     }
 }
 
-void PointDialogModel::setKind(int kind) {
-    if ((kind == 2 || kind == 3 || kind == 4) && copy_.Pr.TextType.empty())
-        SetText(copy_.Pr, kind == 2 ? u"1" : u"0", slot_);
+void PointDialogModel::setKind(PointKind kind) {
+    if ((kind == PointKind::Circle || kind == PointKind::HorizontalLine || kind == PointKind::VerticalLine) &&
+        copy_.Pr.TextType.empty())
+        SetText(copy_.Pr, kind == PointKind::Circle ? u"1" : u"0", slot_);
     // A polar curve sweeps θ; a curve switched away from it starts with t.
-    if (copy_.kind == 5 && kind != 5 && copy_.prmChar == kTheta) copy_.prmChar = u't';
-    if (kind == 5) copy_.prmChar = kTheta;
-    copy_.kind = std::uint8_t(kind);
-    if (kind != 0 && (copy_.px.TextType.empty() || copy_.Py.TextType.empty())) {
+    if (copy_.kind == PointKind::PolarCurve && kind != PointKind::PolarCurve && copy_.prmChar == kTheta)
+        copy_.prmChar = u't';
+    if (kind == PointKind::PolarCurve) copy_.prmChar = kTheta;
+    copy_.kind = kind;
+    if (kind != PointKind::None && (copy_.px.TextType.empty() || copy_.Py.TextType.empty())) {
         const PointComponents c = ComponentsOfVector(copy_.pV.TextType);
         SetText(copy_.px, c.x, slot_);
         SetText(copy_.Py, c.y, slot_);
     }
-    if (kind == 3 || kind == 4) copy_.EquationDimension = 1;
+    if (kind == PointKind::HorizontalLine || kind == PointKind::VerticalLine) copy_.EquationDimension = 1;
 }
 
 void PointDialogModel::refreshForms() {
@@ -225,7 +228,7 @@ QString PointDialogModel::parameterLetter() const {
 }
 
 void PointDialogModel::setParameterLetter(char16_t letter) {
-    if (copy_.kind == 5) return;
+    if (copy_.kind == PointKind::PolarCurve) return;
     if (ParamSlotOfLetter(std::u16string_view(&letter, 1)) >= 1) copy_.prmChar = letter;
 }
 
@@ -267,8 +270,9 @@ void PointDialogModel::setCaptionText(const QString& text) {
 QStringList PointDialogModel::captionPresets() const {
     const QString l = QString(QChar(letter()));
     QStringList presets{l};
-    const int kind = copy_.kind;
-    if (kind == 1 || kind == 2 || kind == 5 || kind == 7) {
+    const PointKind kind = copy_.kind;
+    if (kind == PointKind::Point || kind == PointKind::Circle || kind == PointKind::PolarCurve ||
+        kind == PointKind::PointSequence) {
         if (Settings().ComplexMode) {
             presets << QStringLiteral("!{(x,y)}//x+yi")
                     << l + QStringLiteral("(!{(x,y)})//") + l + QStringLiteral("(x+yi)");
@@ -278,8 +282,8 @@ QStringList PointDialogModel::captionPresets() const {
                     << l + QStringLiteral("!{([X],argX)|3}//極座標");
         }
     }
-    if (kind == 4) presets << QStringLiteral("{x=!{x}}//方程式");
-    if (kind == 3) presets << QStringLiteral("{y=!{y}}//方程式");
+    if (kind == PointKind::VerticalLine) presets << QStringLiteral("{x=!{x}}//方程式");
+    if (kind == PointKind::HorizontalLine) presets << QStringLiteral("{y=!{y}}//方程式");
     return presets;
 }
 
@@ -290,7 +294,7 @@ void PointDialogModel::choosePreset(const QString& preset) {
 
 bool PointDialogModel::pickPoint(int other) {
     if (isOrigin() || other == slot_ || other < 1 || other > kPntCount) return false;
-    if (Doc().Pnt[std::size_t(other)].kind == 0) return false;
+    if (Doc().Pnt[std::size_t(other)].kind == PointKind::None) return false;
     const std::u16string caption = copy_.Caption;
     copy_ = Doc().Pnt[std::size_t(other)];
     copy_.Caption = caption;
@@ -299,7 +303,7 @@ bool PointDialogModel::pickPoint(int other) {
 }
 
 bool PointDialogModel::pickPosition(DocumentController& controller, Extended wx, Extended wy) {
-    if (isOrigin() || copy_.kind < 1 || copy_.kind > 4) return false;
+    if (isOrigin() || copy_.kind < PointKind::Point || copy_.kind > PointKind::VerticalLine) return false;
     const ScaleT& plane = controller.plane();
     copy_.px.TextType = DragValueText(plane, true, wx, false);
     copy_.Py.TextType = DragValueText(plane, false, wy, false);
@@ -315,22 +319,22 @@ bool PointDialogModel::pickPosition(DocumentController& controller, Extended wx,
 }
 
 void PointDialogModel::previewStyle(DocumentController& controller) {
-    if (saved_.kind == 0) return;
+    if (saved_.kind == PointKind::None) return;
     PreviewPointStyle(controller, slot_, copy_);
     changedInDocument_ = true;
 }
 
 void PointDialogModel::completeByKind() {
     switch (copy_.kind) {
-    case 5:
+    case PointKind::PolarCurve:
         copy_.px.TextType = u"r cos@";
         copy_.Py.TextType = u"r sin@";
         copy_.EquationDimension = 1;
         break;
-    case 3:
-    case 4:
+    case PointKind::HorizontalLine:
+    case PointKind::VerticalLine:
         if (copy_.Pr.TextType.empty()) copy_.Pr.TextType = u"0";
-        (copy_.kind == 3 ? copy_.px : copy_.Py).TextType = u"0";
+        (copy_.kind == PointKind::HorizontalLine ? copy_.px : copy_.Py).TextType = u"0";
         copy_.candragR = copy_.canDrag;
         copy_.EquationDimension = 1;
         break;
@@ -344,11 +348,11 @@ void PointDialogModel::completeByKind() {
 }
 
 QString PointDialogModel::incomplete() const {
-    const int kind = copy_.kind;
+    const PointKind kind = copy_.kind;
     const bool position = Compiled(copy_.px) && Compiled(copy_.Py);
-    const bool complete = kind == 5   ? Compiled(copy_.Pr)
-                          : kind == 2 ? position && Compiled(copy_.Pr)
-                                      : position;
+    const bool complete = kind == PointKind::PolarCurve ? Compiled(copy_.Pr)
+                          : kind == PointKind::Circle   ? position && Compiled(copy_.Pr)
+                                                        : position;
     return complete ? QString() : kIncomplete;
 }
 
@@ -375,13 +379,14 @@ bool PointDialogModel::circular(QString* message) {
 }
 
 void PointDialogModel::finishByKind() {
-    const int kind = copy_.kind;
-    if (kind == 1 || kind == 6 || kind == 7) SetText(copy_.Pr, u"0", slot_);
+    const PointKind kind = copy_.kind;
+    if (kind == PointKind::Point || kind == PointKind::ParametricCurve || kind == PointKind::PointSequence)
+        SetText(copy_.Pr, u"0", slot_);
     if (!IsCurveKind(kind)) {
-        if (kind != 1) copy_.Lwidth = 0;
+        if (kind != PointKind::Point) copy_.Lwidth = 0;
         copy_.prmLowStr = {};
         copy_.PrmHighStr = {};
-        if (kind == 1) copy_.Lstyle = 1;
+        if (kind == PointKind::Point) copy_.Lstyle = 1;
         copy_.prmsync = false;
         return;
     }
@@ -390,7 +395,7 @@ void PointDialogModel::finishByKind() {
 }
 
 bool PointDialogModel::parameterUnused() const {
-    if (copy_.kind != 6 && copy_.kind != 7) return false;
+    if (copy_.kind != PointKind::ParametricCurve && copy_.kind != PointKind::PointSequence) return false;
     const int token = ParameterToken(copy_.prmChar);
     return token < 0 || (!ReferencesToken(token, copy_.px) && !ReferencesToken(token, copy_.Py));
 }
@@ -403,7 +408,7 @@ bool PointDialogModel::parameterInRange() const {
 
 PointDialogModel::Outcome PointDialogModel::ok(DocumentController& controller) {
     Outcome outcome;
-    if (copy_.kind != 0) {
+    if (copy_.kind != PointKind::None) {
         completeByKind();
         outcome.message = incomplete();
         if (outcome.message.isEmpty()) outcome.message = invalidRange();
@@ -421,7 +426,7 @@ PointDialogModel::Outcome PointDialogModel::ok(DocumentController& controller) {
     outcome.committed = controller.commit(kPointChanges, [&](ChangeTracking& marks) {
         StorePoint(slot_, copy_, marks);
         TheDocument().options.VectorOn = vectorOn;
-        if (copy_.kind != 0) {
+        if (copy_.kind != PointKind::None) {
             TFigureStyle& style = TheDocument().DefaultFigureStyle;
             style = {copy_.PColorNo, copy_.RcolorNo, copy_.PWidth,
                      copy_.RWidth,   copy_.Lstyle,   copy_.EquationDimension};

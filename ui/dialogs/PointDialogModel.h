@@ -37,10 +37,10 @@ struct PointGroups {
     bool locusWidth = false;
     bool label = false;
 };
-PointGroups GroupsOfKind(int kind);
+PointGroups GroupsOfKind(PointKind kind);
 
-// The kind buttons' hints, kinds 1..7 in the order of the buttons.
-QString KindHint(int kind);
+// The kind buttons' hints (Point..PointSequence; "" for None).
+QString KindHint(PointKind kind);
 
 class PointDialogModel {
 public:
@@ -54,11 +54,11 @@ public:
     const TPointFunction& copy() const { return copy_; }
     const TPointFunction& saved() const { return saved_; }
 
-    int kind() const { return copy_.kind; }
-    bool kindEnabled(int kind) const;
+    PointKind kind() const { return copy_.kind; }
+    bool kindEnabled(PointKind kind) const;
     // SetKind: the copy takes `kind`; a circle or line without a third
     // expression gets "1" or "0"; components are derived from the vector.
-    void setKind(int kind);
+    void setKind(PointKind kind);
 
     // O (slot 22): its position, drag, afterimage and component boxes and
     // "削除" are not offered.

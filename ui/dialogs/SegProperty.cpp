@@ -101,7 +101,7 @@ QWidget* SegProperty::buildVertices() {
     row->addWidget(offered_);
     type_ = new QComboBox(group);
     type_->setAccessibleName(QStringLiteral("種類"));
-    for (int type : FigureTypes()) type_->addItem(FigureTypeHint(type), type);
+    for (FigureType type : FigureTypes()) type_->addItem(FigureTypeHint(type), int(type));
     form->addRow(Caption(QStringLiteral("頂点"), vertices_), row);
     form->addRow(Caption(QStringLiteral("種類"), type_), type_);
     connect(vertices_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -110,7 +110,7 @@ QWidget* SegProperty::buildVertices() {
         vertices_->setCursorPosition(caret);
     });
     connect(type_, &QComboBox::activated, this, [this](int index) {
-        model_->setType(type_->itemData(index).toInt());
+        model_->setType(FigureType(type_->itemData(index).toInt()));
         showCopy();
     });
     return group;
@@ -227,7 +227,7 @@ void SegProperty::showCopy() {
     caption_->setEditText(caption);
     labelPos_->setPosition(s.LabelPos);
     labelAfterimage_->setChecked(s.LabelAimage);
-    const bool angle = s.SegType == 8;
+    const bool angle = s.SegType == FigureType::Angle;
     for (QWidget* w : std::initializer_list<QWidget*>{lineStyleLabel_, lineStyle_}) w->setVisible(!angle);
     for (QWidget* w : std::initializer_list<QWidget*>{arcStyleLabel_, arcStyle_}) w->setVisible(angle);
     const bool interior = FigureHasInterior(s.SegType);

@@ -72,11 +72,11 @@ std::u16string TipFormula(const TipObject& object) {
     case TipObject::Kind::Point: {
         const TPointFunction& p = Doc().Pnt[std::size_t(object.slot)];
         switch (p.kind) {
-        case 3:
+        case PointKind::HorizontalLine:
             return p.Py.DispType;
-        case 4:
+        case PointKind::VerticalLine:
             return p.px.DispType;
-        case 5:
+        case PointKind::PolarCurve:
             return p.Pr.DispType;
         default:
             return p.pV.DispType;

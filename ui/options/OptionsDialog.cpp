@@ -106,7 +106,7 @@ QWidget* OptionsDialog::drawingPage() {
     auto* form = new QFormLayout;
     choice(form, QStringLiteral("グラフの描き方"),
            {QStringLiteral("自動"), QStringLiteral("線で結ぶ"), QStringLiteral("プロット")},
-           std::clamp(int(o.DrawMode), 1, 3) - 1, [&o](int item) { o.DrawMode = std::uint8_t(item + 1); });
+           std::clamp(int(o.DrawMode), 1, 3) - 1, [&o](int item) { o.DrawMode = GraphDrawMode(item + 1); });
     choice(form, QStringLiteral("計算密度"),
            {QStringLiteral("1/1"), QStringLiteral("1/2"), QStringLiteral("1/4"), QStringLiteral("1/8")},
            ScanWidthItem(o.ScanWidth), [&o](int item) { o.ScanWidth = std::uint8_t(ScanWidthOfItem(item)); });

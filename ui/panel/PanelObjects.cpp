@@ -82,15 +82,15 @@ QString Text(const TVeltarfunction& f) {
 QString PointText(const TPointFunction& p) {
     const QString x = Text(p.px), y = Text(p.Py), r = Text(p.Pr);
     switch (p.kind) {
-    case 1:
+    case PointKind::Point:
         return p.pV.empty() ? QStringLiteral("(%1, %2)").arg(x, y) : Text(p.pV);
-    case 2:
+    case PointKind::Circle:
         return QStringLiteral("中心(%1, %2) 半径 %3").arg(x, y, r);
-    case 3:
+    case PointKind::HorizontalLine:
         return QStringLiteral("y = %1").arg(y);
-    case 4:
+    case PointKind::VerticalLine:
         return QStringLiteral("x = %1").arg(x);
-    case 5:
+    case PointKind::PolarCurve:
         return QStringLiteral("r = %1").arg(r);
     default:
         return QStringLiteral("(%1, %2)").arg(x, y);
@@ -201,7 +201,8 @@ PanelGroup GroupOf(ObjectRef object) {
     case ObjectKind::Relation:
         return PanelGroup::Relations;
     case ObjectKind::Point:
-        return Doc().Pnt[object.slot].kind >= 5 ? PanelGroup::Curves : PanelGroup::Figures;
+        return Doc().Pnt[object.slot].kind >= PointKind::PolarCurve ? PanelGroup::Curves
+                                                                    : PanelGroup::Figures;
     case ObjectKind::UserFunction:
         return PanelGroup::UserFunctions;
     case ObjectKind::Figure:
@@ -219,7 +220,7 @@ bool ObjectDefined(ObjectRef object) {
     case ObjectKind::Relation:
         return !d.Cfn[object.slot].equation.empty();
     case ObjectKind::Point:
-        return d.Pnt[object.slot].kind != 0;
+        return d.Pnt[object.slot].kind != PointKind::None;
     case ObjectKind::UserFunction:
         return !d.Usr[object.slot].empty();
     case ObjectKind::Figure:

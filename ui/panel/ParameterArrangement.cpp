@@ -41,7 +41,7 @@ bool ObjectsUse(char16_t token) {
     for (int k = 1; k <= kCfnCount; ++k)
         if (Names(d.Cfn[k].equation, token)) return true;
     for (int n = 1; n <= kPntCount; ++n)
-        if (d.Pnt[n].kind != 0 && PointUses(d.Pnt[n], token)) return true;
+        if (d.Pnt[n].kind != PointKind::None && PointUses(d.Pnt[n], token)) return true;
     return Names(d.Interval.Sfunc, token) || Names(d.Interval.Efunc, token) || Names(d.TableFormula, token);
 }
 

@@ -43,7 +43,8 @@ ScatterWizard::ScatterWizard(DocumentController& controller, QWidget* parent)
     polyline_->setChecked(true);
     name_ = Named(new QComboBox(this), QStringLiteral("図形名"));
     for (int slot = 1; slot < kOriginSlot; ++slot)
-        if (Doc().Pnt[slot].kind == 0) name_->addItem(QString(QChar(PntLetters[slot - 1])), slot);
+        if (Doc().Pnt[slot].kind == PointKind::None)
+            name_->addItem(QString(QChar(PntLetters[slot - 1])), slot);
     for (auto [caption, field] : {std::pair<QString, QWidget*>{QStringLiteral("x の列"), xColumn_},
                                   {QStringLiteral("y の列"), yColumn_},
                                   {QStringLiteral("開始行"), start_},

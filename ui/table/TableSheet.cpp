@@ -161,7 +161,7 @@ void TableSheet::clear(int top, int left, int bottom, int right) {
 
 int FreePointSlot() {
     for (int slot = 1; slot < kOriginSlot; ++slot)
-        if (Doc().Pnt[slot].kind == 0) return slot;
+        if (Doc().Pnt[slot].kind == PointKind::None) return slot;
     return 0;
 }
 
@@ -178,7 +178,7 @@ ScatterResult CreateScatterPlot(DocumentController& controller, const ScatterReq
         TPointFunction& p = Doc().Pnt[slot];
         const TFigureStyle& style = TheDocument().DefaultFigureStyle;
         auto visible = [](std::int32_t colour) { return colour == kWhite ? std::int32_t(0x0000FF) : colour; };
-        p.kind = 7;
+        p.kind = PointKind::PointSequence;
         p.px.TextType = x;
         p.Py.TextType = y + u" ";
         p.pV.TextType = u"(" + x + u"," + y + u")";

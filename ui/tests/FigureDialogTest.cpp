@@ -25,11 +25,11 @@ class FigureDialogTest : public testing::ControllerTest {
 protected:
     void SetUp() override {
         SetUpPlane(200, 200, 5);
-        Point(A, 1, u"(-3,-3)");
-        Point(B, 1, u"(3,-3)");
-        Point(C, 1, u"(0,3)");
-        Point(D, 1, u"(3,3)");
-        Point(H, 3, u"2"); // a horizontal line y = 2
+        Point(A, PointKind::Point, u"(-3,-3)");
+        Point(B, PointKind::Point, u"(3,-3)");
+        Point(C, PointKind::Point, u"(0,3)");
+        Point(D, PointKind::Point, u"(3,3)");
+        Point(H, PointKind::HorizontalLine, u"2"); // a horizontal line y = 2
     }
     static TSegmentData& Figures() { return TheDocument().Segments; }
 
@@ -44,13 +44,21 @@ TEST_F(FigureDialogTest, TypingIsFilteredAndFitsTheType) {
     ASSERT_TRUE(model.valid());
     struct Row {
         const char* typed;
-        int type; // set before typing
+        FigureType type; // set before typing
         const char* kept;
-        int typeAfter;
+        FigureType typeAfter;
     } rows[] = {
-        {"AA", 1, "A", 1},    {"AB", 7, "AB", 1},  {"ABC", 1, "ABC", 6}, {"ABCD", 8, "ABCD", 6},
-        {"ABC", 8, "ABC", 8}, {"AZB", 1, "AB", 1}, {"aH", 1, "aH", 1},   {"AHB", 7, "AB", 1},
-        {"Ax", 1, "Ax", 1},   {"ABx", 7, "AB", 1}, {"", 1, "", 0},
+        {"AA", FigureType::Segment, "A", FigureType::Segment},
+        {"AB", FigureType::Polygon, "AB", FigureType::Segment},
+        {"ABC", FigureType::Segment, "ABC", FigureType::Polyline},
+        {"ABCD", FigureType::Angle, "ABCD", FigureType::Polyline},
+        {"ABC", FigureType::Angle, "ABC", FigureType::Angle},
+        {"AZB", FigureType::Segment, "AB", FigureType::Segment},
+        {"aH", FigureType::Segment, "aH", FigureType::Segment},
+        {"AHB", FigureType::Polygon, "AB", FigureType::Segment},
+        {"Ax", FigureType::Segment, "Ax", FigureType::Segment},
+        {"ABx", FigureType::Polygon, "AB", FigureType::Segment},
+        {"", FigureType::Segment, "", FigureType::None},
     };
     for (const Row& row : rows) {
         model.setType(row.type);
@@ -68,10 +76,10 @@ TEST_F(FigureDialogTest, LettersAreDrawnAtOnceAndOkRecordsOnce) {
     EXPECT_EQ(model.copy().Lstyle2, 3);
     EXPECT_EQ(Figures().lastno, 1);
     model.setLetters(QStringLiteral("ABC"), 3);
-    model.setType(7);
+    model.setType(FigureType::Polygon);
     model.editStyle([](Tsegment& s) { s.Lwidth = 4; });
     EXPECT_EQ(Figures().Data[1].vertex[2], C);
-    EXPECT_EQ(Figures().Data[1].SegType, 7);
+    EXPECT_EQ(Figures().Data[1].SegType, FigureType::Polygon);
     // The polygon's edge A-B runs along y = -3 (view row 159 or 160).
     EXPECT_GT(DarkInColumn(picture(), 100, 156, 163), 0);
     EXPECT_EQ(UndoRing().lastpt(), recorded);
@@ -90,14 +98,14 @@ TEST_F(FigureDialogTest, LettersAreDrawnAtOnceAndOkRecordsOnce) {
 TEST_F(FigureDialogTest, OkRefusesBadVerticesAndKeepsTheDialog) {
     FigureDialogModel angle(controller());
     angle.setLetters(QStringLiteral("ABC"), 3);
-    angle.setType(8);
+    angle.setType(FigureType::Angle);
     // Typing is filtered; the confirmation still checks the letters stored
     // before a point became a line.
-    Doc().Pnt[B].kind = 3;
+    Doc().Pnt[B].kind = PointKind::HorizontalLine;
     const FigureDialogModel::Outcome outcome = angle.ok();
     EXPECT_FALSE(outcome.closes);
     EXPECT_FALSE(outcome.message.isEmpty());
-    Doc().Pnt[B].kind = 1;
+    Doc().Pnt[B].kind = PointKind::Point;
     angle.cancel();
     EXPECT_EQ(Figures().lastno, 0);
 }
@@ -128,24 +136,24 @@ TEST_F(FigureDialogTest, CancelPutsTheBackupBackAndFewLettersDelete) {
 TEST_F(FigureDialogTest, CaptionPresets) {
     struct Row {
         const char16_t* letters;
-        int type;
+        FigureType type;
         const char* first;
     } rows[] = {
-        {u"AB", 1, "!{len(A,B)|3}//長さ"},
-        {u"Ax", 1, "!{len(A,(A.x,0))|3}//長さ"},
-        {u"AH", 1, "!{len(A,(A.x,H.y))|3}//長さ"},
-        {u"ABC", 8, "!{[arg(A,B,C)]|3}//角度"},
-        {u"ABC", 7, "!{areaS(A,B,C)|3}//符号付き面積"},
+        {u"AB", FigureType::Segment, "!{len(A,B)|3}//長さ"},
+        {u"Ax", FigureType::Segment, "!{len(A,(A.x,0))|3}//長さ"},
+        {u"AH", FigureType::Segment, "!{len(A,(A.x,H.y))|3}//長さ"},
+        {u"ABC", FigureType::Angle, "!{[arg(A,B,C)]|3}//角度"},
+        {u"ABC", FigureType::Polygon, "!{areaS(A,B,C)|3}//符号付き面積"},
     };
     for (const Row& row : rows) {
         const QStringList presets = FigureCaptionPresets(row.letters, row.type);
         ASSERT_FALSE(presets.isEmpty()) << row.first;
         EXPECT_EQ(presets.first(), QString::fromUtf8(row.first));
     }
-    const QStringList arrow = FigureCaptionPresets(u"AB", 3);
+    const QStringList arrow = FigureCaptionPresets(u"AB", FigureType::Arrow);
     ASSERT_EQ(arrow.size(), 2);
     EXPECT_EQ(arrow[1], QStringLiteral("!{AB|3}//変位"));
-    EXPECT_EQ(FigureCaptionPresets(u"Ay", 3)[1], QStringLiteral("!{(0,A.y)-A|3}//変位"));
+    EXPECT_EQ(FigureCaptionPresets(u"Ay", FigureType::Arrow)[1], QStringLiteral("!{(0,A.y)-A|3}//変位"));
 }
 
 TEST_F(FigureDialogTest, FullListIsRefused) {
@@ -168,7 +176,7 @@ TEST_F(FigureDialogTest, WindowTakesPickedVerticesAndClosesOnAnotherMode) {
     EXPECT_EQ(dialog->vertexEdit()->text(), QStringLiteral("ABC"));
     EXPECT_EQ(Figures().Data[1].vertex[2], C);
     EXPECT_EQ(dialog->typeList()->currentText(), QStringLiteral("折れ線"));
-    dialog->typeList()->setCurrentIndex(dialog->typeList()->findData(8));
+    dialog->typeList()->setCurrentIndex(dialog->typeList()->findData(int(FigureType::Angle)));
     emit dialog->typeList()->activated(dialog->typeList()->currentIndex());
     EXPECT_TRUE(dialog->arcStyleList()->isVisibleTo(dialog));
     EXPECT_FALSE(dialog->lineStyleList()->isVisibleTo(dialog));
@@ -177,7 +185,7 @@ TEST_F(FigureDialogTest, WindowTakesPickedVerticesAndClosesOnAnotherMode) {
     EXPECT_EQ(OpenFigureDialogWindow(), nullptr);
     EXPECT_EQ(controller().mouseMode(), MouseMode::Normal);
     EXPECT_EQ(Figures().lastno, 1);
-    EXPECT_EQ(Figures().Data[1].SegType, 8);
+    EXPECT_EQ(Figures().Data[1].SegType, FigureType::Angle);
 
     SegProperty* again = OpenFigureDialog(controller(), 1);
     ASSERT_NE(again, nullptr);

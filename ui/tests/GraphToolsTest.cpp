@@ -154,14 +154,14 @@ TEST_F(GraphTools, PlottingModeAddsPointsAndARightClickLeavesIt) {
     const int recorded = UndoRing().lastpt();
     QTest::mouseClick(box(), Qt::LeftButton, {}, View(2, 3));
     controller().redrawNow();
-    ASSERT_EQ(Doc().Pnt[1].kind, 1);
+    ASSERT_EQ(Doc().Pnt[1].kind, PointKind::Point);
     EXPECT_NEAR(double(Value(1).pxv), 2, 1 / UnitPixels());
     EXPECT_NEAR(double(Value(1).Pyv), 3, 1 / UnitPixels());
     EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
     QTest::mouseClick(box(), Qt::RightButton, {}, View(-2, -2));
     EXPECT_EQ(controller().mouseMode(), MouseMode::Normal);
     EXPECT_FALSE(form->action(QStringLiteral("点を打つ"))->isChecked());
-    EXPECT_EQ(Doc().Pnt[2].kind, 0) << "the right click plots nothing";
+    EXPECT_EQ(Doc().Pnt[2].kind, PointKind::None) << "the right click plots nothing";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "and opens no menu";
 }
 
@@ -263,7 +263,7 @@ TEST_F(GraphTools, ABackgroundPictureAppearsInTheExportedPictureAndIsOneUndoStep
 
 TEST_F(GraphTools, WrittenDragFlagsAreTheDragTest) {
     PlainPoint(kA, u"a", u"1");
-    PlainPoint(kA + 1, u"1", u"2", 2, u"1");
+    PlainPoint(kA + 1, u"1", u"2", PointKind::Circle, u"1");
     ASSERT_TRUE(Doc().Pnt[kA].canDrag);
     EXPECT_TRUE(Hooks().pointDragFlags(kA).position) << "y is a number";
     PlainPoint(kA, u"a", u"b");
@@ -287,7 +287,7 @@ TEST_F(GraphTools, ACurvePointFollowsItsCurveByItsParameterAsOneUndoStep) {
     const int t = ParamSlotOfLetter(u"t");
     Doc().Prm(t).Value = 1;
     TPointFunction& p = Doc().Pnt[kA];
-    p.kind = kParametricCurve;
+    p.kind = PointKind::ParametricCurve;
     p.prmChar = u't';
     p.prmD = 0.1L;
     for (auto [f, text] : {std::pair{&p.pV, u"(t, t^2/4)"}, {&p.prmLowStr, u"-3"}, {&p.PrmHighStr, u"3"}}) {

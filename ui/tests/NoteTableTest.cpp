@@ -83,7 +83,7 @@ TEST_F(NoteTableTest, GraphButtonCreatesThePointSequence) {
         wizard->OkClick();
     });
     note.sbGraphClick();
-    EXPECT_EQ(Doc().Pnt[1].kind, 7);
+    EXPECT_EQ(Doc().Pnt[1].kind, PointKind::PointSequence);
     EXPECT_EQ(Doc().Pnt[1].Py.TextType, u"Cell(k,2) ");
 }
 

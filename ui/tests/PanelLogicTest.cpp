@@ -58,7 +58,7 @@ TEST_F(PanelLogic, FixedAndDefinedParametersDoNotStep) {
 }
 
 TEST_F(PanelLogic, ASynchronisedSweepLimitsItsParameter) {
-    Point(1, 6, u"(t, t^2)");
+    Point(1, PointKind::ParametricCurve, u"(t, t^2)");
     TPointFunction& sweep = Doc().Pnt[1];
     sweep.prmChar = u't';
     sweep.prmsync = true;
@@ -136,8 +136,8 @@ TEST_F(PanelLogic, TheXAxisLetterIsNoParameter) {
 TEST_F(PanelLogic, GroupsListTheirObjectsInLayoutOrder) {
     Graph(1, u"x");
     Graph(3, u"x^2");
-    Point(1, 5, u"(cos(t), sin(t))");
-    Point(8, 1, u"(1, 2)");
+    Point(1, PointKind::PolarCurve, u"(cos(t), sin(t))");
+    Point(8, PointKind::Point, u"(1, 2)");
     PanelLayout layout;
     layout.yfx.order[3] = 1;
     layout.yfx.order[1] = 2;
@@ -167,8 +167,8 @@ TEST_F(PanelLogic, HidingAnObjectIsOneUndoStep) {
 }
 
 TEST_F(PanelLogic, DeletingAPointTakesItsFiguresAndTheOriginStays) {
-    Point(7, 1, u"(1, 0)"); // V
-    Point(8, 1, u"(0, 1)"); // A
+    Point(7, PointKind::Point, u"(1, 0)"); // V
+    Point(8, PointKind::Point, u"(0, 1)"); // A
     TSegmentData& figures = TheDocument().Segments;
     figures.lastno = 2;
     figures.Data[1].vertex = {7, 8, kOriginSlot};
@@ -177,7 +177,7 @@ TEST_F(PanelLogic, DeletingAPointTakesItsFiguresAndTheOriginStays) {
     EXPECT_FALSE(CanDelete({ObjectKind::Point, kOriginSlot}));
     EXPECT_FALSE(DeleteObject(controller(), {ObjectKind::Point, kOriginSlot}));
     ASSERT_TRUE(DeleteObject(controller(), {ObjectKind::Point, 7}));
-    EXPECT_EQ(Doc().Pnt[7].kind, 0);
+    EXPECT_EQ(Doc().Pnt[7].kind, PointKind::None);
     EXPECT_EQ(Doc().Pnt[7].Caption, u"V");
     ASSERT_EQ(figures.lastno, 1);
     EXPECT_EQ(figures.Data[1].Caption, u"second");
@@ -191,7 +191,7 @@ TEST_F(PanelLogic, DeletingAPointTakesItsFiguresAndTheOriginStays) {
 TEST_F(PanelLogic, RenamingRewritesEveryReference) {
     Graph(1, u"a x");
     Graph(2, u"y1 + 1");
-    Point(8, 1, u"(y1(2), 0)"); // A
+    Point(8, PointKind::Point, u"(y1(2), 0)"); // A
     const RenameTarget y1{false, {ObjectKind::Graph, 1}, 1};
     EXPECT_EQ(FreeSlots(y1, {}).front(), 3);
     ASSERT_TRUE(RenameIdentifier(controller(), y1, 3));
@@ -209,15 +209,15 @@ TEST_F(PanelLogic, RenamingRewritesEveryReference) {
 }
 
 TEST_F(PanelLogic, RenamingAPointMovesItsFiguresCaptionAndLocus) {
-    Point(8, 1, u"(1, 2)"); // A
+    Point(8, PointKind::Point, u"(1, 2)"); // A
     Doc().Pnt[8].Caption = u"A: top";
     Doc().Cfn[1].LocusPointchar = u'A';
     TheDocument().Segments.lastno = 1;
     TheDocument().Segments.Data[1].vertex = {8, kOriginSlot};
     ASSERT_TRUE(RenameIdentifier(controller(), {false, {ObjectKind::Point, 8}, 8}, 9)); // A -> B
-    EXPECT_EQ(Doc().Pnt[8].kind, 0);
+    EXPECT_EQ(Doc().Pnt[8].kind, PointKind::None);
     EXPECT_EQ(Doc().Pnt[8].Caption, u"A");
-    EXPECT_EQ(Doc().Pnt[9].kind, 1);
+    EXPECT_EQ(Doc().Pnt[9].kind, PointKind::Point);
     EXPECT_EQ(Doc().Pnt[9].Caption, u"B: top");
     EXPECT_EQ(Doc().Cfn[1].LocusPointchar, u'B');
     EXPECT_EQ(TheDocument().Segments.Data[1].vertex[0], 9);

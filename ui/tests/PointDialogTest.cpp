@@ -38,7 +38,7 @@ protected:
 
     // A model for `slot` whose working copy takes the position `vector` as
     // the calculator sends it.
-    static PointDialogModel WithVector(int slot, PointOrigin origin, int kind, const char16_t* vector) {
+    static PointDialogModel WithVector(int slot, PointOrigin origin, PointKind kind, const char16_t* vector) {
         PointDialogModel model(slot, origin);
         model.setKind(kind);
         model.setComponentsShown(false);
@@ -75,7 +75,7 @@ TEST_F(PointDialogTest, ComponentsOfVectorTexts) {
 }
 
 TEST_F(PointDialogTest, VectorAndComponentForms) {
-    PointDialogModel point = WithVector(P, PointOrigin::Points, 1, u"(1,2)");
+    PointDialogModel point = WithVector(P, PointOrigin::Points, PointKind::Point, u"(1,2)");
     ASSERT_TRUE(point.ok(controller()).committed);
     const TPointFunction& stored = Doc().Pnt[P];
     EXPECT_EQ(stored.pV.TextType, u"(1,2)");
@@ -83,7 +83,7 @@ TEST_F(PointDialogTest, VectorAndComponentForms) {
     EXPECT_EQ(stored.Py.TextType, u"2");
     EXPECT_EQ(stored.EquationDimension, 2);
 
-    PointDialogModel sum = WithVector(Q, PointOrigin::Points, 1, u"A+B");
+    PointDialogModel sum = WithVector(Q, PointOrigin::Points, PointKind::Point, u"A+B");
     sum.setComponentsShown(true);
     EXPECT_EQ(sum.copy().px.TextType, u"(A+B).x");
     EXPECT_EQ(sum.copy().Py.TextType, u"(A+B).y");
@@ -95,7 +95,7 @@ TEST_F(PointDialogTest, VectorAndComponentForms) {
 
 TEST_F(PointDialogTest, PolarCurveIsCompletedAndDrawn) {
     PointDialogModel polar(P, PointOrigin::Curves);
-    polar.setKind(5);
+    polar.setKind(PointKind::PolarCurve);
     polar.copy().Pr.TextType = u"2";
     polar.edited(PointDialogModel::Field::Third);
     polar.copy().PrmHighStr.TextType = u"2Pi";
@@ -117,27 +117,28 @@ TEST_F(PointDialogTest, PolarCurveIsCompletedAndDrawn) {
 }
 
 TEST_F(PointDialogTest, RefusalsKeepTheDialogOpenAndTheDocument) {
-    Point(A, 1, u"(1,1)");
+    Point(A, PointKind::Point, u"(1,1)");
     Doc().Pnt[B] = Doc().Pnt[A];
     Doc().Pnt[B].pV.TextType = u"P+(1,0)";
     ASSERT_TRUE(CompileText(Doc().Pnt[B].pV, B, true).ok);
     const int recorded = UndoRing().lastpt();
 
-    PointDialogModel unused = WithVector(P, PointOrigin::Curves, 6, u"(cos t, sin t)");
+    PointDialogModel unused =
+        WithVector(P, PointOrigin::Curves, PointKind::ParametricCurve, u"(cos t, sin t)");
     unused.setParameterLetter(u's');
     const PointDialogModel::Outcome notUsed = unused.ok(controller());
     EXPECT_EQ(notUsed.message, QStringLiteral("指定したパラメータが使われていません"));
 
     PointDialogModel circle(Q, PointOrigin::Points);
-    circle.setKind(2);
+    circle.setKind(PointKind::Circle);
     const PointDialogModel::Outcome incomplete = circle.ok(controller());
     EXPECT_EQ(incomplete.message, QStringLiteral("入力が完了していません"));
 
-    PointDialogModel noEnd = WithVector(P, PointOrigin::Curves, 7, u"(t, t^2)");
+    PointDialogModel noEnd = WithVector(P, PointOrigin::Curves, PointKind::PointSequence, u"(t, t^2)");
     noEnd.copy().PrmHighStr.TextType.clear();
     EXPECT_EQ(noEnd.ok(controller()).message, QStringLiteral("パラメータの設定が無効です"));
 
-    PointDialogModel circular = WithVector(P, PointOrigin::Points, 1, u"B+(0,1)");
+    PointDialogModel circular = WithVector(P, PointOrigin::Points, PointKind::Point, u"B+(0,1)");
     const PointDialogModel::Outcome loop = circular.ok(controller());
     EXPECT_FALSE(loop.message.isEmpty());
 
@@ -145,13 +146,13 @@ TEST_F(PointDialogTest, RefusalsKeepTheDialogOpenAndTheDocument) {
         EXPECT_FALSE(o->committed);
         EXPECT_FALSE(o->closes);
     }
-    EXPECT_EQ(Doc().Pnt[P].kind, 0);
-    EXPECT_EQ(Doc().Pnt[Q].kind, 0);
+    EXPECT_EQ(Doc().Pnt[P].kind, PointKind::None);
+    EXPECT_EQ(Doc().Pnt[Q].kind, PointKind::None);
     EXPECT_EQ(UndoRing().lastpt(), recorded);
 }
 
 TEST_F(PointDialogTest, CurveAfterimageWithParameterInRangeIsDroppedWithAWarning) {
-    PointDialogModel curve = WithVector(P, PointOrigin::Curves, 6, u"(t, t^2)");
+    PointDialogModel curve = WithVector(P, PointOrigin::Curves, PointKind::ParametricCurve, u"(t, t^2)");
     curve.copy().PrmHighStr.TextType = u"t+1";
     curve.setCurveAfterimage(true);
     const PointDialogModel::Outcome outcome = curve.ok(controller());
@@ -176,7 +177,7 @@ TEST_F(PointDialogTest, StepTextAndItsButtons) {
 }
 
 TEST_F(PointDialogTest, SynchronisedCurveGivesItsStepToTheParameter) {
-    PointDialogModel curve = WithVector(P, PointOrigin::Curves, 6, u"(t, 2t)");
+    PointDialogModel curve = WithVector(P, PointOrigin::Curves, PointKind::ParametricCurve, u"(t, 2t)");
     curve.setParameterLetter(u't');
     ASSERT_TRUE(curve.setStepText(QStringLiteral("0.05"), nullptr));
     curve.copy().prmsync = true;
@@ -185,24 +186,24 @@ TEST_F(PointDialogTest, SynchronisedCurveGivesItsStepToTheParameter) {
 }
 
 TEST_F(PointDialogTest, DeleteTakesTheFiguresThroughThePoint) {
-    Point(A, 1, u"(1,0)");
-    Point(B, 1, u"(0,1)");
+    Point(A, PointKind::Point, u"(1,0)");
+    Point(B, PointKind::Point, u"(0,1)");
     TSegmentData& figures = TheDocument().Segments;
     figures.lastno = 1;
     figures.Data[1].vertex = {A, B};
     PushUndo(); // the state the document was opened in
     PointDialogModel model(A, PointOrigin::Points);
     ASSERT_TRUE(model.remove(controller()).committed);
-    EXPECT_EQ(Doc().Pnt[A].kind, 0);
+    EXPECT_EQ(Doc().Pnt[A].kind, PointKind::None);
     EXPECT_EQ(Doc().Pnt[A].Caption, u"A");
     EXPECT_EQ(figures.lastno, 0);
     controller().undo();
-    EXPECT_EQ(Doc().Pnt[A].kind, 1);
+    EXPECT_EQ(Doc().Pnt[A].kind, PointKind::Point);
     EXPECT_EQ(TheDocument().Segments.lastno, 1);
 }
 
 TEST_F(PointDialogTest, CancelRestoresWhatWasShownAtOnce) {
-    Point(A, 1, u"(1,0)");
+    Point(A, PointKind::Point, u"(1,0)");
     Doc().Pnt[A].PColorNo = kBlue;
     const int recorded = UndoRing().lastpt();
     PointDialogModel untouched(A, PointOrigin::Points);
@@ -227,50 +228,55 @@ TEST_F(PointDialogTest, OriginAndLocusPointRestrictions) {
     EXPECT_FALSE(origin.remove(controller()).committed);
     EXPECT_FALSE(origin.pickPosition(controller(), 1, 1));
     EXPECT_FALSE(origin.pickPoint(A));
-    EXPECT_EQ(Doc().Pnt[O].kind, 1);
+    EXPECT_EQ(Doc().Pnt[O].kind, PointKind::Point);
 
     Doc().Cfn[1].equation.TextType = u"x^2+y^2=4";
     Doc().Cfn[1].equationO.TextType = u"x^2+y^2=4";
     Doc().Cfn[1].LocusPointchar = u'A';
-    Point(A, 1, u"(2,0)");
+    Point(A, PointKind::Point, u"(2,0)");
     Doc().Pnt[A].canDrag = false;
     PointDialogModel bound(A, PointOrigin::Points);
     EXPECT_TRUE(bound.boundToImplicit());
     EXPECT_TRUE(bound.copy().canDrag);
-    EXPECT_EQ(bound.kind(), 1);
-    EXPECT_FALSE(bound.kindEnabled(2));
-    EXPECT_TRUE(bound.kindEnabled(1));
+    EXPECT_EQ(bound.kind(), PointKind::Point);
+    EXPECT_FALSE(bound.kindEnabled(PointKind::Circle));
+    EXPECT_TRUE(bound.kindEnabled(PointKind::Point));
 }
 
 TEST_F(PointDialogTest, KindsOfferedAndGroupsShown) {
     PointDialogModel points(P, PointOrigin::Points), curves(Q, PointOrigin::Curves);
-    for (int kind = 1; kind <= 7; ++kind) {
-        EXPECT_EQ(points.kindEnabled(kind), kind <= 4) << kind;
-        EXPECT_EQ(curves.kindEnabled(kind), kind >= 5) << kind;
+    for (int number = 1; number <= kMaxPointKind; ++number) {
+        const PointKind kind = PointKind(number);
+        EXPECT_EQ(points.kindEnabled(kind), kind <= PointKind::VerticalLine) << number;
+        EXPECT_EQ(curves.kindEnabled(kind), IsCurveKind(kind)) << number;
     }
-    EXPECT_EQ(points.kind(), 1);
-    EXPECT_EQ(curves.kind(), 6);
+    EXPECT_EQ(points.kind(), PointKind::Point);
+    EXPECT_EQ(curves.kind(), PointKind::ParametricCurve);
     struct Row {
-        int kind;
+        PointKind kind;
         bool position, range, circle;
         const char* third;
         const char* mark;
     } rows[] = {
-        {1, true, false, false, "", "点"},     {2, true, false, true, " r =", "中心"},
-        {3, false, false, false, "幅", "線"},  {4, false, false, false, "幅", "線"},
-        {5, false, true, false, " r =", "点"}, {6, true, true, false, "", "点"},
-        {7, true, true, false, "", "点"},
+        {PointKind::Point, true, false, false, "", "点"},
+        {PointKind::Circle, true, false, true, " r =", "中心"},
+        {PointKind::HorizontalLine, false, false, false, "幅", "線"},
+        {PointKind::VerticalLine, false, false, false, "幅", "線"},
+        {PointKind::PolarCurve, false, true, false, " r =", "点"},
+        {PointKind::ParametricCurve, true, true, false, "", "点"},
+        {PointKind::PointSequence, true, true, false, "", "点"},
     };
     for (const Row& row : rows) {
         const PointGroups g = GroupsOfKind(row.kind);
-        EXPECT_EQ(g.position, row.position) << row.kind;
-        EXPECT_EQ(g.range, row.range) << row.kind;
-        EXPECT_EQ(g.circle, row.circle) << row.kind;
-        EXPECT_EQ(g.third, QString::fromUtf8(row.third)) << row.kind;
-        EXPECT_EQ(g.mark, QString::fromUtf8(row.mark)) << row.kind;
+        const int number = int(row.kind);
+        EXPECT_EQ(g.position, row.position) << number;
+        EXPECT_EQ(g.range, row.range) << number;
+        EXPECT_EQ(g.circle, row.circle) << number;
+        EXPECT_EQ(g.third, QString::fromUtf8(row.third)) << number;
+        EXPECT_EQ(g.mark, QString::fromUtf8(row.mark)) << number;
     }
-    EXPECT_EQ(GroupsOfKind(3).yOnly, true);
-    EXPECT_EQ(GroupsOfKind(7).curve, QStringLiteral("線"));
+    EXPECT_EQ(GroupsOfKind(PointKind::HorizontalLine).yOnly, true);
+    EXPECT_EQ(GroupsOfKind(PointKind::PointSequence).curve, QStringLiteral("線"));
 }
 
 TEST_F(PointDialogTest, CaptionPresetsAndTheStoredCaption) {
@@ -283,16 +289,16 @@ TEST_F(PointDialogTest, CaptionPresetsAndTheStoredCaption) {
     model.choosePreset(presets[2]);
     EXPECT_EQ(model.copy().Caption, u"A!{(x,y)}");
     EXPECT_NE(model.copy().LabelPos, 0);
-    model.setKind(4);
+    model.setKind(PointKind::VerticalLine);
     EXPECT_EQ(model.captionPresets().last(), QStringLiteral("{x=!{x}}//方程式"));
 }
 
 TEST_F(PointDialogTest, ClickOnAPointCopiesItsDefinitionKeepingTheCaption) {
-    Point(B, 2, u"(1,1)", u"3");
+    Point(B, PointKind::Circle, u"(1,1)", u"3");
     PointDialogModel model(A, PointOrigin::Points);
     model.setCaptionText(QStringLiteral("start"));
     ASSERT_TRUE(model.pickPoint(B));
-    EXPECT_EQ(model.kind(), 2);
+    EXPECT_EQ(model.kind(), PointKind::Circle);
     EXPECT_EQ(model.copy().Pr.TextType, u"3");
     EXPECT_EQ(model.copy().Caption, u"start");
 }
@@ -307,7 +313,7 @@ TEST_F(PointDialogTest, WindowCreatesACircleThroughTheCalculator) {
     EXPECT_EQ(OpenPointDialog(controller(), B, PointOrigin::Points), nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("図形C のプロパティ"));
     EXPECT_EQ(controller().mouseMode(), MouseMode::PlotPoints);
-    QTest::mouseClick(dialog->kindButton(2), Qt::LeftButton);
+    QTest::mouseClick(dialog->kindButton(PointKind::Circle), Qt::LeftButton);
     EXPECT_TRUE(dialog->circleGroup()->isVisibleTo(dialog));
     EXPECT_FALSE(dialog->rangeGroup()->isVisibleTo(dialog));
     EXPECT_TRUE(dialog->componentBox()->isEnabled());
@@ -349,18 +355,18 @@ TEST_F(PointDialogTest, WindowCreatesACircleThroughTheCalculator) {
     EXPECT_EQ(OpenPointDialogWindow(), nullptr);
     EXPECT_EQ(controller().mouseMode(), MouseMode::Normal);
     const TPointFunction& circle = Doc().Pnt[C];
-    EXPECT_EQ(circle.kind, 2);
+    EXPECT_EQ(circle.kind, PointKind::Circle);
     EXPECT_EQ(circle.Pr.TextType, u"3");
     EXPECT_EQ(circle.px.TextType, u"0");
     EXPECT_EQ(UndoRing().lastpt(), recorded + 1);
     const QImage image = picture();
     EXPECT_TRUE(Dark(image, 160, 100) || Dark(image, 159, 100) || Dark(image, 161, 100));
     controller().undo();
-    EXPECT_EQ(Doc().Pnt[C].kind, 0);
+    EXPECT_EQ(Doc().Pnt[C].kind, PointKind::None);
 }
 
 TEST_F(PointDialogTest, WindowCancelledByARightClickRestoresThePoint) {
-    Point(A, 1, u"(1,0)");
+    Point(A, PointKind::Point, u"(1,0)");
     PntProperty* dialog = OpenPointDialog(controller(), A, PointOrigin::Points);
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->deleteButton()->isHidden());
@@ -384,8 +390,8 @@ TEST_F(PointDialogTest, PanelEditorsOpenThePointAndFigureDialogs) {
     PntProperty* curve = OpenPointDialogWindow();
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(curve->model().slot(), P);
-    EXPECT_EQ(curve->model().kind(), 6);
-    EXPECT_FALSE(curve->kindButton(1)->isEnabled());
+    EXPECT_EQ(curve->model().kind(), PointKind::ParametricCurve);
+    EXPECT_FALSE(curve->kindButton(PointKind::Point)->isEnabled());
     editors.createInGroup(PanelGroup::Connected); // the figure dialog takes over
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenPointDialogWindow(), nullptr);
@@ -395,7 +401,7 @@ TEST_F(PointDialogTest, PanelEditorsOpenThePointAndFigureDialogs) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(TheDocument().Segments.lastno, 0);
 
-    Point(A, 1, u"(1,1)");
+    Point(A, PointKind::Point, u"(1,1)");
     editors.editObject({ObjectKind::Point, A});
     ASSERT_NE(OpenPointDialogWindow(), nullptr);
     EXPECT_EQ(OpenPointDialogWindow()->model().slot(), A);

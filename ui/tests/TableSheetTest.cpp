@@ -94,7 +94,7 @@ TEST_F(TableSheetTest, WizardDrawsFivePointsJoinedByAPolyline) {
     request.slot = FreePointSlot();
     ASSERT_EQ(CreateScatterPlot(controller(), request), ScatterResult::Created);
     const TPointFunction& p = Doc().Pnt[request.slot];
-    EXPECT_EQ(p.kind, 7);
+    EXPECT_EQ(p.kind, PointKind::PointSequence);
     EXPECT_EQ(p.px.TextType, u"Cell(k,1)");
     controller().redrawNow();
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(IsWhite(100 + 10 * k, 100 - 10 * k)) << k;
