@@ -15,9 +15,9 @@ using TPntValue = decltype(DocumentSlots::PntValue);  // 22 computed point value
 using TParameter = decltype(DocumentSlots::PrmSlots); // parameter slots -1..14 (index slot + 1)
 
 // A parameter as a frame keeps it: its value and whether it had been
-// computed.  Frames keep no definitions: a whole Tparam (its expression and
-// the expression's constant table) is about 5 KB, which would make a full
-// store of 3001 frames take about 270 MB instead of about 20 MB.
+// computed.  Frames keep no definitions: a whole Tparam carries its
+// expression and the expression's constant table (a few KB once compiled),
+// which a full store of 3001 frames would copy 3001 times.
 struct TFrameParam {
     Extended Value = 1;
     bool Calced = true;

@@ -8,30 +8,44 @@
 
 #include "engine/values/Value.h"
 
-#include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace veltar {
 
 inline constexpr int kFirstConstSlot = -1;
 inline constexpr int kLastConstSlot = 50;
-inline constexpr int kConstSlotCount = kLastConstSlot - kFirstConstSlot + 1; // 52
-inline constexpr char16_t kConstCodeBase = 231;                              // code of constant slot 0
+inline constexpr char16_t kConstCodeBase = 231; // code of constant slot 0
 
 struct TVeltarfunction {
     std::u16string TextType;
     std::u16string DispType;
     std::u16string ExecType;
-    std::array<std::u16string, kConstSlotCount> ConstList{}; // index slot + 1
-    std::array<Tvalue, kConstSlotCount> constvalueList{};    // index slot + 1
+    // The constant table, index slot + 1, read and written through constText
+    // and constValue.  It grows only as far as slots are written, so a blank
+    // expression is small and cheap to copy and reset; a slot never written
+    // reads as an empty text and the default value.
+    std::vector<std::u16string> ConstList;
+    std::vector<Tvalue> constvalueList;
     int Lastconst = 0;
     bool visible = true;
 
-    std::u16string& constText(int slot) { return ConstList[slot + 1]; }
-    const std::u16string& constText(int slot) const { return ConstList[slot + 1]; }
-    Tvalue& constValue(int slot) { return constvalueList[slot + 1]; }
-    const Tvalue& constValue(int slot) const { return constvalueList[slot + 1]; }
+    std::u16string& constText(int slot) { return GrownTo(ConstList, slot + 1); }
+    const std::u16string& constText(int slot) const { return EntryOrBlank(ConstList, slot + 1); }
+    Tvalue& constValue(int slot) { return GrownTo(constvalueList, slot + 1); }
+    const Tvalue& constValue(int slot) const { return EntryOrBlank(constvalueList, slot + 1); }
     bool empty() const { return TextType.empty(); }
+
+private:
+    template <typename T> static T& GrownTo(std::vector<T>& list, int index) {
+        if (std::size_t(index) >= list.size()) list.resize(std::size_t(index) + 1);
+        return list[std::size_t(index)];
+    }
+    template <typename T> static const T& EntryOrBlank(const std::vector<T>& list, int index) {
+        static const T blank{};
+        return std::size_t(index) < list.size() ? list[std::size_t(index)] : blank;
+    }
 };
 
 // True when the code is a constant reference in ExecType.

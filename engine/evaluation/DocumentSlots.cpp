@@ -8,11 +8,15 @@ const char16_t PntLetters[25] = u"PQRSTUVABCDEFGHIJKLMNOXY";
 const char16_t PrmLetters[17] = u"xyabcdmnpqstuv@k";
 
 void TGTable::create(int tableRows, int tableCols) {
-    rows = std::max(0, tableRows);
-    cols = std::max(0, tableCols);
+    tableRows = std::max(0, tableRows);
+    tableCols = std::max(0, tableCols);
+    if (asCreated_ && rows == tableRows && cols == tableCols) return;
+    rows = tableRows;
+    cols = tableCols;
     cells.assign(std::size_t(rows + 1) * std::size_t(cols + 1), TCell{});
     for (int r = 1; r <= rows; ++r) at(r, 0) = {true, Extended(r), {}};
     for (int c = 1; c <= cols; ++c) at(0, c) = {true, Extended(c), {}};
+    asCreated_ = true;
 }
 
 DocumentSlots& Doc() {
@@ -22,7 +26,8 @@ DocumentSlots& Doc() {
 
 namespace {
 
-void SetOrigin(TPointFunction& o) {
+TPointFunction CompiledOrigin() {
+    TPointFunction o;
     o.kind = PointKind::Point;
     o.pV.TextType = u"(0,0)";
     o.px.TextType = u"0";
@@ -36,6 +41,32 @@ void SetOrigin(TPointFunction& o) {
     CompileText(o.pV, origin, false);
     CompileText(o.px, origin, false);
     CompileText(o.Py, origin, false);
+    o.Caption = std::u16string(1, PointLetter(kOriginSlot));
+    return o;
+}
+
+TVeltarfunction CompiledNumber(std::u16string_view text) {
+    TVeltarfunction f;
+    f.TextType = text;
+    CompileText(f, mode::Plain, false);
+    return f;
+}
+
+// The origin and the interval's ends hold only numbers, which compile alike
+// in every state: they are compiled once and copied by every reset.
+const TPointFunction& Origin() {
+    static const TPointFunction origin = CompiledOrigin();
+    return origin;
+}
+
+const TVeltarfunction& IntervalStart() {
+    static const TVeltarfunction start = CompiledNumber(u"-1");
+    return start;
+}
+
+const TVeltarfunction& IntervalEnd() {
+    static const TVeltarfunction end = CompiledNumber(u"1");
+    return end;
 }
 
 } // namespace
@@ -53,16 +84,14 @@ void ResetDocumentSlots() {
     d.PntValue[kOriginSlot].id = kOriginSlot;
     d.PntValue[kOriginSlot].kind = PointKind::Point;
     d.PntValue[kOriginSlot].EffectiveX = d.PntValue[kOriginSlot].EffectiveY = true;
-    SetOrigin(d.Pnt[kOriginSlot]);
+    d.Pnt[kOriginSlot] = Origin();
     for (int slot = kFirstPrm; slot <= kLastPrm; ++slot) {
         d.Prm(slot) = Tparam{};
         if (slot == 13 || slot == kFirstPrm) d.Prm(slot).Value = 0;
     }
     d.Interval = Tinterval{};
-    d.Interval.Sfunc.TextType = u"-1";
-    d.Interval.Efunc.TextType = u"1";
-    CompileText(d.Interval.Sfunc, mode::Plain, false);
-    CompileText(d.Interval.Efunc, mode::Plain, false);
+    d.Interval.Sfunc = IntervalStart();
+    d.Interval.Efunc = IntervalEnd();
     d.TableCells.create(kDefaultTableRows, kDefaultTableCols);
     d.TableFormula = TVeltarfunction{};
     d.jValue = MakeUndefined(1);

@@ -148,6 +148,9 @@ inline constexpr int kDefaultTableCols = 10;
 
 // The table: rows 0..TableRows by columns 0..TableCols; row 0 and column 0 hold
 // the row and column numbers.
+// Cells are reached through at() only: a create() of the size the table has
+// while no cell was reached for writing since the last create() has nothing
+// to do, which keeps the repeated resets of loading a project cheap.
 struct TGTable {
     int rows = 0;
     int cols = 0;
@@ -155,8 +158,14 @@ struct TGTable {
 
     void create(int tableRows, int tableCols);
     bool inRange(int row, int col) const { return row >= 0 && row <= rows && col >= 0 && col <= cols; }
-    TCell& at(int row, int col) { return cells[std::size_t(row) * (cols + 1) + col]; }
+    TCell& at(int row, int col) {
+        asCreated_ = false;
+        return cells[std::size_t(row) * (cols + 1) + col];
+    }
     const TCell& at(int row, int col) const { return cells[std::size_t(row) * (cols + 1) + col]; }
+
+private:
+    bool asCreated_ = false; // the cells are as the last create() made them
 };
 
 struct DocumentSlots {

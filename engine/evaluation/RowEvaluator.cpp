@@ -890,10 +890,17 @@ RowRequest RowRequest::OverStandardX(const TVeltarfunction& f, const EvalAxis& a
     return r;
 }
 
-RowResult::RowResult() : values_(std::make_unique<TAValue>()) {}
+// A result's row comes from the pool, made blank as a new row is: drawings
+// make results per graph, and a fresh row of this size costs its allocator a
+// mapping of its own.
+RowResult::RowResult() : values_(Pool().take()) {
+    values_->cells.fill(Tvalue{});
+    values_->constance = false;
+}
 
 RowResult::~RowResult() {
     GiveFastRow(std::move(lane_));
+    Pool().give(std::move(values_));
 }
 
 const TAValue& RowResult::values() {

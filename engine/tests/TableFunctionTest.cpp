@@ -152,5 +152,32 @@ TEST_F(TableFunctionTest, SubscriptColumnCodesComeFromTheCompiler) {
     }
 }
 
+TEST_F(TableFunctionTest, ANewTableHasOnlyTheNumberCellsWhateverWasWrittenBefore) {
+    // A create() of the size the table has skips its work only while no cell
+    // was written since the last one.
+    TGTable& table = Doc().TableCells;
+    const TGTable& created = table; // reads that write nothing
+    const struct {
+        const char* name;
+        int rows;
+        int cols;
+        bool writeFirst;
+    } cases[] = {{"same size after the fixture's cells", table.rows, table.cols, false},
+                 {"same size after a written cell", table.rows, table.cols, true},
+                 {"same size, nothing written since", table.rows, table.cols, false},
+                 {"smaller after a written cell", 3, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.writeFirst) table.at(1, 1) = {true, 5, u"x"};
+        table.create(c.rows, c.cols);
+        EXPECT_EQ(created.cells.size(), std::size_t(c.rows + 1) * std::size_t(c.cols + 1));
+        EXPECT_FALSE(created.at(1, 1).effective);
+        EXPECT_TRUE(created.at(1, 1).str.empty());
+        EXPECT_EQ(created.at(0, 2).Value, 2);
+        EXPECT_EQ(created.at(c.rows, 0).Value, c.rows);
+    }
+    ExpectValue(Cells(MakeReal(1), MakeReal(1)), Undef());
+}
+
 } // namespace
 } // namespace veltar::testing
