@@ -39,6 +39,9 @@ struct TVeltarfunction {
 
 private:
     template <typename T> static T& GrownTo(std::vector<T>& list, int index) {
+        // The first write makes room for every slot at once: a compiled
+        // expression's table is then one allocation, not one per constant.
+        if (list.capacity() == 0) list.reserve(std::size_t(kLastConstSlot) + 2);
         if (std::size_t(index) >= list.size()) list.resize(std::size_t(index) + 1);
         return list[std::size_t(index)];
     }
