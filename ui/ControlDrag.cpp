@@ -1,5 +1,6 @@
 #include "ui/ControlDrag.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 
 namespace veltar {
@@ -12,6 +13,12 @@ QString MimeType(DraggedControl kind) {
 }
 
 } // namespace
+
+QDropEvent* AsDragOrDrop(QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool drag = type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+    return drag ? static_cast<QDropEvent*>(event) : nullptr;
+}
 
 QMimeData* DraggedControlData(DraggedControl kind, int n) {
     auto* data = new QMimeData;

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QDropEvent;
+class QEvent;
 class QMimeData;
 
 namespace veltar {
@@ -19,6 +21,10 @@ QMimeData* DraggedControlData(DraggedControl kind, int n);
 // The number of the control of `kind` that `data` carries, 0 when it
 // carries none.
 int DraggedNumber(const QMimeData* data, DraggedControl kind);
+
+// `event` as a drag and drop event when it is one entering, moving over or
+// dropped on a widget; null for every other event.
+QDropEvent* AsDragOrDrop(QEvent* event);
 
 // A press on a control that becomes its drag once the cursor has moved
 // kDistance pixels (global positions).

@@ -39,15 +39,11 @@ void FloatingParameters::removeAll() {
 }
 
 bool FloatingParameters::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched != &paintBox_ ||
-        (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
-        return false;
-    auto* drop = static_cast<QDropEvent*>(event);
-    const int slot = DraggedNumber(drop->mimeData(), DraggedControl::ParameterRow);
+    QDropEvent* drop = watched == &paintBox_ ? AsDragOrDrop(event) : nullptr;
+    const int slot = drop ? DraggedNumber(drop->mimeData(), DraggedControl::ParameterRow) : 0;
     // Parameter rows are laid on the graph only while Alt is held.
     if (slot < 1 || slot > kParamCount || !drop->modifiers().testFlag(Qt::AltModifier)) return false;
-    if (type == QEvent::Drop) dropAt(slot, drop->position().toPoint());
+    if (event->type() == QEvent::Drop) dropAt(slot, drop->position().toPoint());
     drop->acceptProposedAction();
     return true;
 }

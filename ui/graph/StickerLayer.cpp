@@ -82,14 +82,10 @@ StickerLayer::StickerLayer(DocumentController& controller, QWidget& paintBox)
 }
 
 bool StickerLayer::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched != &paintBox_ ||
-        (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
-        return false;
-    auto* drop = static_cast<QDropEvent*>(event);
-    const int n = DraggedNumber(drop->mimeData(), DraggedControl::Sticker);
+    QDropEvent* drop = watched == &paintBox_ ? AsDragOrDrop(event) : nullptr;
+    const int n = drop ? DraggedNumber(drop->mimeData(), DraggedControl::Sticker) : 0;
     if (n < 1 || n > count()) return false;
-    if (type == QEvent::Drop) dropAt(n, drop->position().toPoint());
+    if (event->type() == QEvent::Drop) dropAt(n, drop->position().toPoint());
     drop->acceptProposedAction();
     return true;
 }
