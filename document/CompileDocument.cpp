@@ -5,6 +5,7 @@
 #include "document/DocumentSections.h"
 #include "document/Palette.h"
 #include "document/ReadLimits.h"
+#include "document/TextUtil.h"
 #include "engine/compiler/Compiler.h"
 
 namespace veltar {
@@ -18,11 +19,22 @@ void CompilePoint(ReadContext& c, int slot) {
         if (!end->empty()) CompileRead(c, *end, mode::Plain);
 }
 
+// The compiler may leave blanks at an end of the text ("1 '" loses its
+// prime); the reader trims them, so the text is trimmed here as it would read
+// back.
+void TrimCompiledText(TVeltarfunction& f) {
+    f.TextType = std::u16string(TrimBlanks(f.TextType));
+}
+
 // As CompileRead, for an implicit function; an equation that the compiler
 // empties counts as failed too.
 void CompileReadEquation(ReadContext& c, TEquationFunction& e) {
     const std::u16string asRead = e.equation.TextType;
-    if (asRead.size() <= kMaxExpressionLength && CompileEquation(e, true) && !e.equation.empty()) return;
+    if (asRead.size() <= kMaxExpressionLength && CompileEquation(e, true)) {
+        TrimCompiledText(e.equation);
+        TrimCompiledText(e.equationO);
+        if (!e.equation.empty() && !e.equationO.empty()) return;
+    }
     c.unsupportedFormula = true;
     e.equation.TextType = asRead;
     e.equationO.TextType = asRead;
@@ -38,8 +50,10 @@ void ConvertColour(std::int32_t& colour) {
 // written empty, it would read back as another definition.
 void CompileRead(ReadContext& c, TVeltarfunction& f, int mode) {
     const std::u16string asRead = f.TextType;
-    if (asRead.size() <= kMaxExpressionLength && CompileText(f, mode, true) && (!f.empty() || asRead.empty()))
-        return;
+    if (asRead.size() <= kMaxExpressionLength && CompileText(f, mode, true)) {
+        TrimCompiledText(f);
+        if (!f.empty() || asRead.empty()) return;
+    }
     c.unsupportedFormula = true;
     f.TextType = asRead;
 }

@@ -20,6 +20,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -34,13 +36,28 @@ void NewDrawing() {
     ResetDocumentLayer();
 }
 
+// Names the first line where two writes differ, so that a failure in a log
+// says what went wrong and not only where.
+[[noreturn]] void FailOnDifference(const TextLines& first, const TextLines& second) {
+    const std::size_t count = std::max(first.size(), second.size());
+    for (std::size_t line = 0; line < count; ++line) {
+        const QString a = line < first.size() ? QString::fromStdU16String(first[line]) : QStringLiteral("(none)");
+        const QString b = line < second.size() ? QString::fromStdU16String(second[line]) : QStringLiteral("(none)");
+        if (a == b) continue;
+        std::fprintf(stderr, "rewritten text differs at line %zu\nfirst:  \"%s\"\nsecond: \"%s\"\n", line,
+                     a.toUtf8().constData(), b.toUtf8().constData());
+        break;
+    }
+    std::abort();
+}
+
 void CheckRoundTrip() {
     TstringData first;
     WriteDocument(first);
     if (!ReadDocument(first).ok) std::abort();
     TstringData second;
     WriteDocument(second);
-    if (second.Lines() != first.Lines()) std::abort();
+    if (second.Lines() != first.Lines()) FailOnDifference(first.Lines(), second.Lines());
 }
 
 bool IsAfterimageData(const QByteArray& bytes) {

@@ -53,6 +53,10 @@ for seeds in fuzz/corpus/*/; do
     rm -rf "$work"
   else
     tail -n 80 "$work/fuzz.log" >&2
+    # The failing input, printed so that a log of a machine now gone still reproduces it.
+    for input in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
+      [ -f "$input" ] && { echo "-- $(basename "$input"), base64:" >&2; base64 "$input" >&2; }
+    done
     echo "${name}_fuzz failed; its log and the failing input are kept in $work" >&2
     exit 1
   fi

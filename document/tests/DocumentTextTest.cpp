@@ -298,6 +298,22 @@ TEST_F(DocumentText, FormulasThatDoNotCompileAreKeptAndReported) {
     EXPECT_EQ(U8(Doc().Yfx[3].equation.TextType), "sin(x)");
 }
 
+TEST_F(DocumentText, TextsLeftWithEndBlanksByTheCompilerAreKeptTrimmed) {
+    // A lone prime is dropped by the compiler and leaves the blank before it.
+    std::vector<std::string> lines = FixtureLines("full-2.9-utf16.vlt");
+    lines[IndexOf(lines, "UserFunction") + 2] = "f(x)=x+1 '";
+    lines[IndexOf(lines, "0 = f(x,y)") + 2] = "x^2+y^2=4 '";
+    lines[IndexOf(lines, "Point") + 5] = "cos(t) '";
+    ASSERT_TRUE(ReadDocument(StoreOf(lines)).ok);
+    EXPECT_EQ(U8(Doc().Usr[1].TextType), "f(x)=x+1");
+    EXPECT_EQ(U8(Doc().Cfn[1].equationO.TextType), "x^2+y^2=4");
+    EXPECT_EQ(U8(Doc().Pnt[1].px.TextType), "cos(t)");
+    TstringData first;
+    WriteDocument(first);
+    ASSERT_TRUE(ReadDocument(first).ok);
+    EXPECT_TRUE(testing::SameLines(WrittenLines(), testing::Utf8Lines(first.Lines())));
+}
+
 struct NoteRow {
     const char* name;
     TextLines note;
