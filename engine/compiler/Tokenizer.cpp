@@ -4,7 +4,9 @@
 
 #include "engine/compiler/Compiler.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace veltar {
@@ -111,17 +113,42 @@ void NormalisePrimes(Text& s, int& cursor) {
     if (lead) EraseAt(s, 0, lead, cursor);
 }
 
-// Candidate tokens per first character, in token-number order.
-const std::vector<int>& CandidatesFor(char16_t c) {
-    static const auto index = [] {
-        std::array<std::vector<int>, 0x10000> byFirst{};
+// Candidate tokens per first character, in token-number order: a table for
+// the ASCII letters, where nearly every name begins, and a sorted list for the
+// few others (a table over all 65 536 characters would cost 1.5 MB at start).
+class TokenCandidates {
+public:
+    TokenCandidates() {
         for (int t = 1; t <= kTokenCount; ++t) {
-            std::u16string_view name = TokenName(t);
-            if (!name.empty()) byFirst[name[0]].push_back(t);
+            const std::u16string_view name = TokenName(t);
+            if (name.empty()) continue;
+            if (name[0] < ascii_.size()) {
+                ascii_[name[0]].push_back(t);
+                continue;
+            }
+            auto at = std::lower_bound(others_.begin(), others_.end(), name[0], FirstBelow);
+            if (at == others_.end() || at->first != name[0]) at = others_.insert(at, {name[0], {}});
+            at->second.push_back(t);
         }
-        return byFirst;
-    }();
-    return index[c];
+    }
+    const std::vector<int>& of(char16_t c) const {
+        if (c < ascii_.size()) return ascii_[c];
+        const auto at = std::lower_bound(others_.begin(), others_.end(), c, FirstBelow);
+        return at != others_.end() && at->first == c ? at->second : none_;
+    }
+
+private:
+    using Entry = std::pair<char16_t, std::vector<int>>;
+    static bool FirstBelow(const Entry& e, char16_t c) { return e.first < c; }
+
+    std::array<std::vector<int>, 128> ascii_{};
+    std::vector<Entry> others_;
+    std::vector<int> none_;
+};
+
+const std::vector<int>& CandidatesFor(char16_t c) {
+    static const TokenCandidates candidates;
+    return candidates.of(c);
 }
 
 bool Skipped(int token, const Text& s, std::size_t after) {

@@ -39,7 +39,16 @@ void ResetEvalState() {
     s.RecordingSuspended = false;
     s.host = &DefaultHost();
     s.scriptStack = nullptr;
-    s.graphs->invalidateAll();
+    s.invalidateGraphs();
+}
+
+GraphRowStore& EvalState::graphs() {
+    if (!graphs_) graphs_ = std::make_unique<GraphRowStore>();
+    return *graphs_;
+}
+
+void EvalState::invalidateGraphs() {
+    if (graphs_) graphs_->invalidateAll();
 }
 
 void SetEvalHost(EvalHost* host) {

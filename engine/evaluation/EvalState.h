@@ -60,8 +60,16 @@ struct EvalState {
     bool RecordingSuspended = false; // an afterimage frame is being replayed
     EvalHost* host = nullptr;        // never null after ResetEvalState
     TMstack* scriptStack = nullptr;  // the running script's stack, or null
-    std::unique_ptr<GraphRowStore> graphs = std::make_unique<GraphRowStore>();
     std::mt19937_64 random{std::random_device{}()}; // rnd draws from it
+
+    // The stored graph rows, made at their first use: an evaluation that
+    // draws nothing never needs their megabytes.
+    GraphRowStore& graphs();
+    // Marks every stored row as out of date (nothing to do before the first use).
+    void invalidateGraphs();
+
+private:
+    std::unique_ptr<GraphRowStore> graphs_;
 };
 
 EvalState& Eval();

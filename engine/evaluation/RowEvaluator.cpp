@@ -352,7 +352,7 @@ private:
     }
 
     RowPtr graphRow(int n) {
-        GraphRowStore& store = *Eval().graphs;
+        GraphRowStore& store = Eval().graphs();
         TyfxValue& stored = store.rows[n];
         if (recompute_ || !(stored.effective || prmSlot_ >= 1)) {
             RowPtr y = constant(MakeReal(Doc().Prm(0).Value));
@@ -881,7 +881,7 @@ void EvaluateInto(const RowRequest& request, TAValue& result, TAContinue& marks)
 } // namespace
 
 RowRequest RowRequest::OverStandardX(const TVeltarfunction& f, const EvalAxis& axis) {
-    const GraphRowStore& store = *Eval().graphs;
+    const GraphRowStore& store = Eval().graphs();
     RowRequest r;
     r.f = &f;
     r.x = &store.standardX;

@@ -32,7 +32,7 @@ struct RowRequest {
     const TAValue* prmRow = nullptr;
     int prmSlot = -1;
 
-    // A request over the plane's x row and its lane (Eval().graphs).
+    // A request over the plane's x row and its lane (Eval().graphs()).
     static RowRequest OverStandardX(const TVeltarfunction& f, const EvalAxis& axis);
 };
 

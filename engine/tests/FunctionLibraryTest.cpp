@@ -180,7 +180,7 @@ TEST_F(FunctionLibraryTest, ChoiceFunctionsReportTheChosenArgument) {
 TEST_F(FunctionLibraryTest, RowsAgreeWithSingleValues) {
     constexpr int kWidth = 200;
     const EvalAxis axis{0, kWidth};
-    Eval().graphs->axis = axis;
+    Eval().graphs().axis = axis;
     for (int r = 1; r <= 5; ++r) Doc().TableCells.at(r, 1) = {true, Extended(r * r), {}};
     auto x = std::make_unique<TAValue>();
     for (int c = kRowLow; c <= kRowHigh; ++c) x->D(c) = MakeReal(-6 + 12.0L * c / kWidth);

@@ -22,8 +22,8 @@ protected:
         EngineTest::SetUp();
         axis_.VLow = 0;
         axis_.VHigh = kWidth;
-        Eval().graphs->axis = axis_;
-        Eval().graphs->standardX = *xRow(-5, 5);
+        Eval().graphs().axis = axis_;
+        Eval().graphs().standardX = *xRow(-5, 5);
     }
 
     // World x of column c for a view from lo to hi.
@@ -159,7 +159,7 @@ TEST_F(RowEvaluatorTest, ConstantExpressionsGiveConstantRows) {
 }
 
 TEST_F(RowEvaluatorTest, ThePlaneRowHasItsMarginsExtrapolatedAndItsLaneMadeOnce) {
-    GraphRowStore& store = *Eval().graphs;
+    GraphRowStore& store = Eval().graphs();
     store.standardX.D(-2) = MakeReal(999);
     store.standardX.D(kWidth + 2) = MakeReal(-999);
     store.standardXChanged();
@@ -240,16 +240,16 @@ TEST_F(RowEvaluatorTest, GraphReferencesReuseTheStoredRow) {
     Doc().Yfx[1].equation.TextType = u"x^2";
     ASSERT_TRUE(CompileText(Doc().Yfx[1].equation, mode::Graph, true).ok);
     TVeltarfunction y2 = Compiled("y1+1", mode::Graph);
-    auto row = evalRow(y2, Eval().graphs->standardX);
-    EXPECT_TRUE(Eval().graphs->rows[1].effective);
+    auto row = evalRow(y2, Eval().graphs().standardX);
+    EXPECT_TRUE(Eval().graphs().rows[1].effective);
     EXPECT_EQ(row->D(0).Value, 26);
     // A stored row is used as it is, even when the definition changed since.
     Doc().Yfx[1].equation.TextType = u"0";
     ASSERT_TRUE(CompileText(Doc().Yfx[1].equation, mode::Graph, true).ok);
-    EXPECT_EQ(evalRow(y2, Eval().graphs->standardX)->D(0).Value, 26);
+    EXPECT_EQ(evalRow(y2, Eval().graphs().standardX)->D(0).Value, 26);
     // Every other column with a stride of 2.
-    auto strided = evalRow(y2, Eval().graphs->standardX, 0, nullptr, 2);
-    EXPECT_EQ(strided->D(100).Value, Eval().graphs->rows[1].values.D(200).Value + 1);
+    auto strided = evalRow(y2, Eval().graphs().standardX, 0, nullptr, 2);
+    EXPECT_EQ(strided->D(100).Value, Eval().graphs().rows[1].values.D(200).Value + 1);
     EXPECT_FALSE(strided->D(300).effective); // column 600 lies beyond the area
 }
 

@@ -48,7 +48,7 @@ bool SamePosition(const TPointValue& a, const TPointValue& b) {
 
 // Everything a replay changes, kept to be put back.
 struct ReplaySaved {
-    std::unique_ptr<GraphRowStore> rows = std::make_unique<GraphRowStore>(*Eval().graphs);
+    std::unique_ptr<GraphRowStore> rows = std::make_unique<GraphRowStore>(Eval().graphs());
     ChangeTracking changes;
     decltype(DocumentSlots::Yfx) yfx = Doc().Yfx;
     decltype(DocumentSlots::Cfn) cfn = Doc().Cfn;
@@ -62,7 +62,7 @@ struct ReplaySaved {
     explicit ReplaySaved(const ScaleT& plane) : changes(plane.changes), loci(plane.LocusValue) {}
 
     void restore(ScaleT& plane) {
-        *Eval().graphs = *rows;
+        Eval().graphs() = *rows;
         plane.changes = changes;
         Doc().Yfx = yfx;
         Doc().Cfn = cfn;

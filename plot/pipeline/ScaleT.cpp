@@ -74,11 +74,11 @@ ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), p
 }
 
 TAValue& ScaleT::Xvalue() {
-    return Eval().graphs->standardX;
+    return Eval().graphs().standardX;
 }
 
 TyfxValue& ScaleT::YfxValue(int k) {
-    return Eval().graphs->rows[k];
+    return Eval().graphs().rows[k];
 }
 
 void ScaleT::SetViewSize(int width, int height) {
@@ -107,7 +107,7 @@ void ScaleT::SetXvalue() {
     TAValue& row = Xvalue();
     for (int i = x.VLow - 1; i <= 2501; ++i) row.D(i) = MakeReal(x.VtoW(i));
     row.constance = false;
-    GraphRowStore& store = *Eval().graphs;
+    GraphRowStore& store = Eval().graphs();
     store.axis = EvalAxis{x.VLow, x.VHigh};
     store.standardXChanged();
 }
