@@ -41,8 +41,7 @@ void YieldToTheInterface() {
 
 bool WriteNumbered(const QImage& image, const QString& name, const QString& extension) {
     QSaveFile file(name);
-    return file.open(QIODevice::WriteOnly) &&
-           WriteRasterPicture(image.convertToFormat(QImage::Format_RGB888), extension, file) && file.commit();
+    return file.open(QIODevice::WriteOnly) && WriteRasterPicture(image, extension, file) && file.commit();
 }
 
 } // namespace
