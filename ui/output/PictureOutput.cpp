@@ -35,7 +35,7 @@ QImage CaptureImage(ScaleT& plane) {
         QPainter painter(&image);
         Host().drawStickers(plane, painter);
     }
-    return image.convertToFormat(QImage::Format_RGB888);
+    return image;
 }
 
 MetafileResolution CurrentMetafileResolution(const ScaleT& plane, Qt::KeyboardModifiers held) {

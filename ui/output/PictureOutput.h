@@ -12,8 +12,8 @@ namespace veltar {
 
 class ScaleT;
 
-// Mode 0: a 24-bit copy of layer 0 (the composed picture) with the stickers
-// shown on the graph drawn onto it.
+// Mode 0: layer 0 (the composed picture, RGB32 with no alpha; picture files
+// of it hold 24-bit colour) with the stickers shown on the graph drawn onto it.
 QImage CaptureImage(ScaleT& plane);
 
 // The resolution rule of the vector picture for the current screen and the
