@@ -42,9 +42,8 @@ void ResetEvalState() {
     s.invalidateGraphs();
 }
 
-GraphRowStore& EvalState::graphs() {
-    if (!graphs_) graphs_ = std::make_unique<GraphRowStore>();
-    return *graphs_;
+void EvalState::makeGraphs() {
+    graphs_ = std::make_unique<GraphRowStore>();
 }
 
 void EvalState::invalidateGraphs() {

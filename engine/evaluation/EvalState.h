@@ -64,11 +64,17 @@ struct EvalState {
 
     // The stored graph rows, made at their first use: an evaluation that
     // draws nothing never needs their megabytes.
-    GraphRowStore& graphs();
+    GraphRowStore& graphs() {
+        if (!graphs_) [[unlikely]]
+            makeGraphs();
+        return *graphs_;
+    }
     // Marks every stored row as out of date (nothing to do before the first use).
     void invalidateGraphs();
 
 private:
+    void makeGraphs();
+
     std::unique_ptr<GraphRowStore> graphs_;
 };
 

@@ -252,12 +252,15 @@ void ScaleT::SetScales() {
 void ScaleT::SetAimage() {
     const DocumentOptions& options = TheDocument().options;
     const bool dragging = Host().dragging();
+    // The layer is drawn anew from the store when the area, the visibility or
+    // the store changed; the last frame's picture is then stored, not played.
+    const bool redrawLayer = changes.AreaChanged || changes.VisibilityChanged || changes.AfterimagesChanged;
     if ((changes.ObjectsChanged || changes.AreaChanged) && options.CanAImg &&
         !(options.AimgOnMouseup && dragging)) {
         SetBpntValue(*this);
-        playOnto(1, AfterimageMeta);
+        if (!redrawLayer) playOnto(1, AfterimageMeta);
     }
-    if (changes.AreaChanged || changes.VisibilityChanged || changes.AfterimagesChanged) {
+    if (redrawLayer) {
         fillLayer(1);
         // The stored afterimages are replayed straight onto their layer: the
         // picture would only be played there, and recording and checking a
