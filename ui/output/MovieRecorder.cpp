@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -30,11 +31,16 @@ qint64 Centiseconds(qint64 ms) {
     return (ms + 5) / 10;
 }
 
-// The encoding thread gives way to the interface thread (on Linux the nice
-// value belongs to the thread that sets it), so that a recording slows the
-// drawing it records as little as possible.  The packer keeps the normal
-// priority: it is quick, and the redraws wait for it when it lags.
+// The encoding thread gives way to the interface thread and to the painter's
+// own worker threads: as an idle-class thread (on Linux the policy belongs to
+// the thread that sets it) it runs only on a core nothing else wants, so a
+// recording slows the drawing it records as little as possible.  Where the
+// idle class is refused it takes the lowest usual priority instead.  The
+// packer keeps the normal priority: it is quick, and the redraws wait for it
+// when it lags.
 void YieldToTheInterface() {
+    const sched_param none{};
+    if (sched_setscheduler(0, SCHED_IDLE, &none) == 0) return;
     constexpr int kWorkerNice = 10;
     setpriority(PRIO_PROCESS, 0, kWorkerNice);
 }
