@@ -254,9 +254,11 @@ private:
         if (stack_.empty()) return constant(MakeUndefined(1));
         Slot top = std::move(stack_.back());
         stack_.pop_back();
+        // A fast-only entry is read by general(), which gives its fast row back.
+        if (!top.owned && !top.row) return general(top);
         GiveFastRow(std::move(top.fastOwned));
         if (top.owned) return std::move(top.owned);
-        return top.row ? copyOf(*top.row) : general(top);
+        return copyOf(*top.row);
     }
     // A fast-only entry as a general row (a general form, when the entry has one, is exact).
     RowPtr general(Slot& slot) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace veltar::testing {
 namespace {
@@ -62,6 +63,28 @@ protected:
         return at;
     }
 
+    // The row of `text` over x against the scalar evaluator, column by column.
+    void expectAgreement(const std::string& text, const TAValue& x) {
+        TVeltarfunction f = Compiled(text);
+        ASSERT_FALSE(f.ExecType.empty()) << text;
+        auto row = evalRow(f, x);
+        for (int c = axis_.lo(); c <= axis_.hi(); ++c) {
+            Tvalue scalar;
+            EvalFunction(f, x.D(c), MakeReal(0.5L), scalar, 0);
+            const Tvalue& r = row->D(c);
+            ASSERT_EQ(r.effective, scalar.effective) << text << " column " << c;
+            if (!r.effective) continue;
+            ASSERT_EQ(r.dimension, scalar.dimension) << text << " column " << c;
+            // Rows of plain numbers are computed in double: the same to about 1e-15.
+            ASSERT_NEAR(double(r.Value), double(scalar.Value),
+                        1e-13 * std::max(1.0, std::fabs(double(scalar.Value))))
+                << text << " column " << c;
+            ASSERT_NEAR(double(r.Ivalue), double(scalar.Ivalue),
+                        1e-13 * std::max(1.0, std::fabs(double(scalar.Ivalue))))
+                << text << " column " << c;
+        }
+    }
+
     EvalAxis axis_;
     RowResult result_;
 };
@@ -102,26 +125,16 @@ const char* const kCrossCheck[] = {
 TEST_F(RowEvaluatorTest, AgreesWithTheScalarEvaluatorColumnByColumn) {
     Doc().Prm(1).Value = 1.5L;
     auto x = xRow(-5, 5);
-    for (const char* text : kCrossCheck) {
-        TVeltarfunction f = Compiled(text);
-        ASSERT_FALSE(f.ExecType.empty()) << text;
-        auto row = evalRow(f, *x);
-        for (int c = axis_.lo(); c <= axis_.hi(); ++c) {
-            Tvalue scalar;
-            EvalFunction(f, x->D(c), MakeReal(0.5L), scalar, 0);
-            const Tvalue& r = row->D(c);
-            ASSERT_EQ(r.effective, scalar.effective) << text << " column " << c;
-            if (!r.effective) continue;
-            ASSERT_EQ(r.dimension, scalar.dimension) << text << " column " << c;
-            // Rows of plain numbers are computed in double: the same to about 1e-15.
-            ASSERT_NEAR(double(r.Value), double(scalar.Value),
-                        1e-13 * std::max(1.0, std::fabs(double(scalar.Value))))
-                << text << " column " << c;
-            ASSERT_NEAR(double(r.Ivalue), double(scalar.Ivalue),
-                        1e-13 * std::max(1.0, std::fabs(double(scalar.Ivalue))))
-                << text << " column " << c;
-        }
-    }
+    for (const char* text : kCrossCheck) expectAgreement(text, *x);
+}
+
+TEST_F(RowEvaluatorTest, DeeplyNestedUserCallsAgreeWithTheScalarEvaluator) {
+    // Seventy calls give back more double rows than the evaluator keeps for
+    // reuse: each argument must be read before its row goes.
+    Doc().Usr[1] = Compiled("x^2-y", mode::UserFunction);
+    std::string text = "x";
+    for (int depth = 0; depth < 70; ++depth) text = "f(" + text + ")";
+    expectAgreement(text, *xRow(-1, 1));
 }
 
 TEST_F(RowEvaluatorTest, ValuesBeyondTheDoubleRangeKeepTheExtendedRange) {
