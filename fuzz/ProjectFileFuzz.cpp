@@ -18,9 +18,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,8 +41,10 @@ void NewDrawing() {
 [[noreturn]] void FailOnDifference(const TextLines& first, const TextLines& second) {
     const std::size_t count = std::max(first.size(), second.size());
     for (std::size_t line = 0; line < count; ++line) {
-        const QString a = line < first.size() ? QString::fromStdU16String(first[line]) : QStringLiteral("(none)");
-        const QString b = line < second.size() ? QString::fromStdU16String(second[line]) : QStringLiteral("(none)");
+        const QString a =
+            line < first.size() ? QString::fromStdU16String(first[line]) : QStringLiteral("(none)");
+        const QString b =
+            line < second.size() ? QString::fromStdU16String(second[line]) : QStringLiteral("(none)");
         if (a == b) continue;
         std::fprintf(stderr, "rewritten text differs at line %zu\nfirst:  \"%s\"\nsecond: \"%s\"\n", line,
                      a.toUtf8().constData(), b.toUtf8().constData());

@@ -60,7 +60,8 @@ struct EvalState {
     bool RecordingSuspended = false; // an afterimage frame is being replayed
     EvalHost* host = nullptr;        // never null after ResetEvalState
     TMstack* scriptStack = nullptr;  // the running script's stack, or null
-    std::mt19937_64 random{std::random_device{}()}; // rnd draws from it
+    // rnd draws from it
+    std::mt19937_64 random{std::random_device{}()};
 
     // The stored graph rows, made at their first use: an evaluation that
     // draws nothing never needs their megabytes.
