@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace veltar {
 
@@ -135,12 +136,10 @@ bool MovieRecorder::addFrame(const QImage& image, qint64 timeMs) {
     pendingMs_ = timeMs;
     waitForRoom();
     ++packing_;
-    // The packer lets go of the picture within milliseconds, so the next
-    // redraw rarely has to copy layer 0; the encoder takes the packed frames
-    // in order.
-    packer_.start([this, picture = image, index, timeMs, previousMs]() mutable {
+    // The encoder takes the packed frames in order.
+    packer_.start([this, picture = copyForPacking(image), index, timeMs, previousMs]() mutable {
         auto packed = std::make_shared<const PackedFrame>(picture);
-        picture = QImage();
+        reuse(std::move(picture));
         packedBytes_ += packed->bytes();
         --packing_;
         encoder_.start([this, packed, index, timeMs, previousMs] {
@@ -151,6 +150,28 @@ bool MovieRecorder::addFrame(const QImage& image, qint64 timeMs) {
         });
     });
     return ok_;
+}
+
+QImage MovieRecorder::copyForPacking(const QImage& image) {
+    QImage copy;
+    {
+        const std::lock_guard lock(sparesLock_);
+        if (!spares_.empty()) {
+            copy = std::move(spares_.back());
+            spares_.pop_back();
+        }
+    }
+    if (copy.size() != image.size() || copy.format() != image.format() ||
+        copy.bytesPerLine() != image.bytesPerLine())
+        return image.copy();
+    std::memcpy(copy.bits(), image.constBits(), std::size_t(image.sizeInBytes()));
+    return copy;
+}
+
+void MovieRecorder::reuse(QImage copy) {
+    constexpr std::size_t kSpares = 4;
+    const std::lock_guard lock(sparesLock_);
+    if (spares_.size() < kSpares && copy.isDetached()) spares_.push_back(std::move(copy));
 }
 
 bool MovieRecorder::finish(qint64 endMs) {

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace veltar {
 
@@ -46,10 +48,11 @@ public:
     // The plane's picture as the next frame, drawn at `timeMs` (milliseconds
     // on any clock that does not go back).  A numbered vector picture is
     // written at once (SaveBmp); raster frames (layer 0 with the stickers)
-    // are packed (PackedFrame) on one worker thread and encoded and written
-    // in order on another, so that the redraws go on meanwhile; they wait
-    // only when 256 MB of packed frames are waiting for the encoder.  False
-    // when a picture already known to have failed.
+    // are copied into one of a few images kept for reuse, packed
+    // (PackedFrame) on one worker thread and encoded and written in order on
+    // another, so that the redraws go on meanwhile; they wait only when 256 MB
+    // of packed frames are waiting for the encoder.  False when a picture
+    // already known to have failed.
     bool takeFrame(ScaleT& plane, qint64 timeMs);
     // A raster frame (animations; numbered series in a raster format).
     bool addFrame(const QImage& image, qint64 timeMs);
@@ -63,6 +66,11 @@ private:
     void encode(const QImage& image, int index, qint64 timeMs, qint64 previousMs);
     void waitForRoom() const;
     void waitForWorkers();
+    // A copy of `image` in a reused image when one of its size is spare: the
+    // interface thread then copies the frame into memory already in use
+    // instead of letting the next redraw copy layer 0 into new memory.
+    QImage copyForPacking(const QImage& image);
+    void reuse(QImage copy); // called by the packer
 
     Kind kind_;
     QString fileName_;
@@ -79,6 +87,8 @@ private:
     std::atomic<int> packing_ = 0;             // frames handed to the packer and not yet packed
     std::atomic<std::size_t> packedBytes_ = 0; // packed frames waiting for the encoder
     bool finished_ = false;
+    std::mutex sparesLock_;
+    std::vector<QImage> spares_;
     // One thread each keeps the frames in order; declared last so that they stop first.
     QThreadPool packer_;
     QThreadPool encoder_;
