@@ -18,6 +18,7 @@
 #include "plot/implicit/CfnGraph.h"
 #include "plot/labels/IntervalOverlay.h"
 #include "plot/pipeline/DrawingStages.h"
+#include "plot/pipeline/PaintingThread.h"
 #include "plot/pipeline/PlaneHost.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/points/PointGraph.h"
@@ -234,8 +235,10 @@ void ScaleT::combineOnto(int target, const QImage& source) {
 void ScaleT::SetScales() {
     // An escape that ended the previous redraw does not end this one.
     ClearEvaluationStop();
-    SetAimage();
-    SetFGraph();
+    RunOnPaintingThread([this] {
+        SetAimage();
+        SetFGraph();
+    });
     {
         QPainter p(&GraphLayers[0]);
         SetVIline(*this, p, true);

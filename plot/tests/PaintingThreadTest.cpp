@@ -1,0 +1,135 @@
+// A drawing run on a thread of the painter's pool: its calls up to the
+// evaluation host, the plane host and the document hooks are run on the
+// calling thread with their answers passed back; Esc is answered from the
+// caller's polls; the hosts are put back; a failure reaches the caller; and a
+// host call that itself draws does not wait for ever.
+
+#include "plot/pipeline/PaintingThread.h"
+#include "document/DocumentHooks.h"
+#include "engine/evaluation/EscapeCheck.h"
+#include "engine/evaluation/EvalState.h"
+#include "plot/pipeline/PlaneHost.h"
+#include "plot/pipeline/PlotReset.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace veltar::testing {
+namespace {
+
+bool OnPoolThread() {
+    return QThreadPool::globalInstance()->contains(QThread::currentThread());
+}
+
+// Answers every query and notes the thread of each call.
+class RecordingHosts : public EvalHost, public PlaneHost, public DocumentHooks {
+public:
+    TpointE mouseWorld() const override {
+        note();
+        return {1.5L, -2};
+    }
+    bool keyPressed(int key) const override {
+        note();
+        ++keyPolls;
+        return key == kEscapeKeyCode ? escHeld.load() : key == 'A';
+    }
+    bool dragging() const override {
+        note();
+        if (drawAgainWhenAsked) RunOnPaintingThread([this] { nestedSawScript = Host().scriptRunning(); });
+        return true;
+    }
+    bool scriptRunning() const override {
+        note();
+        return true;
+    }
+    PointDragFlags pointDragFlags(int slot) override {
+        note();
+        return {slot != 3, true};
+    }
+    void note() const { threads.push_back(QThread::currentThread()); }
+
+    mutable std::vector<QThread*> threads;
+    mutable std::atomic<int> keyPolls = 0;
+    std::atomic<bool> escHeld = false;
+    bool drawAgainWhenAsked = false;
+    mutable bool nestedSawScript = false;
+};
+
+class PaintingThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetPlotLayer();
+        SetEvalHost(&hosts);
+        SetPlaneHost(&hosts);
+        SetDocumentHooks(&hosts);
+    }
+    void TearDown() override { ResetPlotLayer(); }
+
+    RecordingHosts hosts;
+};
+
+TEST_F(PaintingThreadTest, HostCallsRunOnTheCallingThreadWithTheirAnswersPassedBack) {
+    bool onPool = false, dragging = false, keyA = false, draggable = true;
+    TpointE mouse{};
+    RunOnPaintingThread([&] {
+        onPool = OnPoolThread();
+        dragging = Host().dragging();
+        mouse = Eval().host->mouseWorld();
+        keyA = Eval().host->keyPressed('A');
+        draggable = Hooks().pointDragFlags(3).position;
+    });
+    EXPECT_TRUE(onPool) << "the painter fills inline only on a thread of its pool";
+    EXPECT_TRUE(dragging && keyA);
+    EXPECT_FALSE(draggable);
+    EXPECT_EQ(mouse.x, 1.5L);
+    EXPECT_EQ(mouse.y, -2);
+    ASSERT_FALSE(hosts.threads.empty());
+    for (QThread* thread : hosts.threads) EXPECT_EQ(thread, QThread::currentThread());
+    EXPECT_EQ(&Host(), static_cast<PlaneHost*>(&hosts));
+    EXPECT_EQ(Eval().host, static_cast<EvalHost*>(&hosts));
+    EXPECT_EQ(&Hooks(), static_cast<DocumentHooks*>(&hosts));
+}
+
+TEST_F(PaintingThreadTest, EscIsAnsweredFromThePollsOfTheCallingThread) {
+    // Held before the drawing: the first check sees it.
+    hosts.escHeld = true;
+    bool stopped = false;
+    RunOnPaintingThread([&] { stopped = EscapeRequestedNow(); });
+    EXPECT_TRUE(stopped);
+    ClearEvaluationStop();
+    // Pressed while the drawing runs, and seen by a drawing that only asks the escape check.
+    hosts.escHeld = false;
+    std::thread keyboard([this] {
+        while (hosts.keyPolls < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        hosts.escHeld = true;
+    });
+    bool seen = false;
+    RunOnPaintingThread([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!seen && std::chrono::steady_clock::now() < deadline) seen = EscapeRequestedNow();
+    });
+    keyboard.join();
+    EXPECT_TRUE(seen) << "the caller polled the keyboard while the drawing ran";
+    for (QThread* thread : hosts.threads) EXPECT_EQ(thread, QThread::currentThread());
+}
+
+TEST_F(PaintingThreadTest, AFailureReachesTheCallerAndADrawingInsideAHostCallEnds) {
+    EXPECT_THROW(RunOnPaintingThread([] { throw std::runtime_error("drawing failed"); }), std::runtime_error);
+    EXPECT_EQ(&Host(), static_cast<PlaneHost*>(&hosts)) << "the hosts are put back after a failure";
+    hosts.drawAgainWhenAsked = true;
+    bool dragging = false;
+    RunOnPaintingThread([&] { dragging = Host().dragging(); });
+    EXPECT_TRUE(dragging);
+    EXPECT_TRUE(hosts.nestedSawScript);
+}
+
+} // namespace
+} // namespace veltar::testing
