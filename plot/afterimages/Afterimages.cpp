@@ -200,8 +200,10 @@ void DrawBPnt(ScaleT& plane, QPainter& canvas, bool printoutQ) {
     bool first = true;
     TColorSet frame;
     const int frames = store.LastPoint() - store.FirstPoint() + 1;
+    int shownPercent = -1; // the caption changes when the percentage does
     for (store.SetfirstItem(); !store.OutOfData() && !EscapePressed(); first = false) {
-        Host().replayProgress(100 * (store.NowPoint() - store.FirstPoint()) / frames);
+        const int percent = 100 * (store.NowPoint() - store.FirstPoint()) / frames;
+        if (percent != shownPercent) Host().replayProgress(shownPercent = percent);
         store.readItem(frame);
         TheDocument().CurrentColorSet = frame;
         UseFrameValues(frame);

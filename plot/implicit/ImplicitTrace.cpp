@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace veltar {
@@ -47,11 +48,28 @@ void MarkRegion(const TraceJob& job, const std::int8_t* s, int row) {
     }
 }
 
+std::uint64_t EightSigns(const std::int8_t* s) {
+    std::uint64_t word;
+    std::memcpy(&word, s, sizeof word);
+    return word;
+}
+
+// Whether the eight cells from index k hold no piece because all their
+// corners share one sign (or are all undefined); most of a row is such.
+bool BlankBlock(const std::int8_t* st, const std::int8_t* sb, int k) {
+    constexpr std::uint64_t kEvery = 0x0101010101010101ull;
+    const std::uint64_t a = EightSigns(st + k - 1);
+    if (a != EightSigns(st + k) || a != EightSigns(sb + k - 1) || a != EightSigns(sb + k)) return false;
+    return a == kEvery || a == ~std::uint64_t(0) || a == kEvery * kUndefinedSign;
+}
+
 // Index k of the row arrays is column k - 1.
 void TraceCells(const TraceJob& job, const double* top, const double* bottom, const std::int8_t* st,
                 const std::int8_t* sb, int columns, int row) {
     QLine pieces[2];
     for (int k = 1; k < columns; ++k) {
+        while (k + 8 <= columns && BlankBlock(st, sb, k)) k += 8;
+        if (k >= columns) break;
         const int sum = st[k - 1] + st[k] + sb[k - 1] + sb[k];
         if (std::abs(sum) > 3) continue;
         const int column = k - 1;

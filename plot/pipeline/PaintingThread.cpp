@@ -16,23 +16,24 @@ void RunOnPaintingThread(const std::function<void()>& drawing) {
         drawing();
         return;
     }
-    bool started = false;
     std::exception_ptr failure;
-    {
-        CallerBridge bridge;
-        CarriedHosts carried(bridge);
-        carried.pollEscape();
-        started = pool.tryStart([&] {
-            try {
-                drawing();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            bridge.finish();
-        });
-        if (started) bridge.serveUntilFinished([&] { carried.pollEscape(); });
-    }
-    if (!started) drawing();
+    CallerBridge bridge;
+    CarriedHosts carried(bridge);
+    carried.pollEscape();
+    pool.start([&] {
+        // The drawing does not count as one of the pool's busy threads: a
+        // drawing started by a carried call (a script that redraws) must find
+        // a thread of its own, even where the pool has only one.
+        pool.releaseThread();
+        try {
+            drawing();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        pool.reserveThread();
+        bridge.finish();
+    });
+    bridge.serveUntilFinished([&] { carried.pollEscape(); });
     if (failure) std::rethrow_exception(failure);
 }
 

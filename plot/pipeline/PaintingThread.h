@@ -11,8 +11,7 @@
 // the mouse, progress, a parameter shown anew) is carried back and run on the
 // calling thread while the drawing waits for it, so the windows are only ever
 // touched from their own thread and see the calls in the same order as before.
-// Where no pool thread is free, or the caller already is one, the drawing runs
-// where it was called.
+// A caller that already is a thread of the pool draws itself.
 
 #include <functional>
 

@@ -2,7 +2,8 @@
 // evaluation host, the plane host and the document hooks are run on the
 // calling thread with their answers passed back; Esc is answered from the
 // caller's polls; the hosts are put back; a failure reaches the caller; and a
-// host call that itself draws does not wait for ever.
+// host call that itself draws, or paints with the pool's help while the pool
+// has a single thread, does not wait for ever.
 
 #include "plot/pipeline/PaintingThread.h"
 #include "document/DocumentHooks.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QThread>
 #include <QThreadPool>
 
@@ -44,6 +47,15 @@ public:
     bool dragging() const override {
         note();
         if (drawAgainWhenAsked) RunOnPaintingThread([this] { nestedSawScript = Host().scriptRunning(); });
+        if (paintWhenAsked) {
+            // Hundreds of spans per fill: the painter hands them to its pool.
+            QImage window(600, 600, QImage::Format_RGB32);
+            window.fill(Qt::white);
+            QPainter painter(&window);
+            painter.setPen(QPen(Qt::blue, 0));
+            for (int y = 0; y < 600; y += 2) painter.drawLine(0, y, 599, y);
+            painted = window.pixelColor(300, 300) == QColor(Qt::blue);
+        }
         return true;
     }
     bool scriptRunning() const override {
@@ -60,7 +72,9 @@ public:
     mutable std::atomic<int> keyPolls = 0;
     std::atomic<bool> escHeld = false;
     bool drawAgainWhenAsked = false;
+    bool paintWhenAsked = false;
     mutable bool nestedSawScript = false;
+    mutable bool painted = false;
 };
 
 class PaintingThreadTest : public ::testing::Test {
@@ -121,14 +135,24 @@ TEST_F(PaintingThreadTest, EscIsAnsweredFromThePollsOfTheCallingThread) {
     for (QThread* thread : hosts.threads) EXPECT_EQ(thread, QThread::currentThread());
 }
 
-TEST_F(PaintingThreadTest, AFailureReachesTheCallerAndADrawingInsideAHostCallEnds) {
+TEST_F(PaintingThreadTest, AFailureReachesTheCaller) {
     EXPECT_THROW(RunOnPaintingThread([] { throw std::runtime_error("drawing failed"); }), std::runtime_error);
     EXPECT_EQ(&Host(), static_cast<PlaneHost*>(&hosts)) << "the hosts are put back after a failure";
+}
+
+// With one core the pool has a single thread, which the waiting drawing holds.
+TEST_F(PaintingThreadTest, AHostCallThatDrawsAndPaintsEndsWhenThePoolHasOneThread) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
     hosts.drawAgainWhenAsked = true;
+    hosts.paintWhenAsked = true;
     bool dragging = false;
     RunOnPaintingThread([&] { dragging = Host().dragging(); });
+    pool.setMaxThreadCount(threads);
     EXPECT_TRUE(dragging);
     EXPECT_TRUE(hosts.nestedSawScript);
+    EXPECT_TRUE(hosts.painted);
 }
 
 } // namespace
