@@ -1,12 +1,11 @@
 #pragma once
 // Carries calls from a worker thread back to the thread that started the
 // worker, one at a time: the worker waits while its call runs there.  The
-// starting thread serves the calls until the worker says it has finished,
-// and meanwhile runs a poll of its own every few milliseconds.
+// starting thread serves the calls until the worker says it has finished and
+// does nothing else meanwhile, so the two threads never run at once.
 
 #include <QThread>
 
-#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -36,18 +35,11 @@ public:
 
     bool onStartingThread() const { return QThread::currentThread() == caller_; }
 
-    // On the starting thread: runs the carried calls until finish(), and
-    // `poll` whenever kPollInterval passed without one.
-    void serveUntilFinished(const std::function<void()>& poll) {
+    // On the starting thread: runs the carried calls until finish().
+    void serveUntilFinished() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            if (!changed_.wait_for(lock, kPollInterval,
-                                   [this] { return pending_ != nullptr || finished_; })) {
-                lock.unlock();
-                poll();
-                lock.lock();
-                continue;
-            }
+            changed_.wait(lock, [this] { return pending_ != nullptr || finished_; });
             if (!pending_) return;
             lock.unlock();
             std::exception_ptr failure;
@@ -71,8 +63,6 @@ public:
     }
 
 private:
-    static constexpr std::chrono::milliseconds kPollInterval{20};
-
     void run(const std::function<void()>& call) {
         if (onStartingThread()) {
             call();

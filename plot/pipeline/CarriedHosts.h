@@ -3,8 +3,8 @@
 // and the document hooks in force are replaced by stand-ins that carry every
 // call back to the thread that started the drawing (CallerBridge.h), so the
 // windows behind them are only ever called on their own thread.  The escape
-// check asks for Esc hundreds of times a drawing; it is answered from the
-// state the starting thread polls (pollEscape) instead.
+// check asks for Esc hundreds of times a drawing: the keyboard is asked again
+// only after kEscapePollGap, the answer in between is the last one.
 
 #include "document/DocumentHooks.h"
 #include "engine/evaluation/EscapeCheck.h"
@@ -12,7 +12,7 @@
 #include "plot/pipeline/CallerBridge.h"
 #include "plot/pipeline/PlaneHost.h"
 
-#include <atomic>
+#include <chrono>
 
 namespace veltar {
 
@@ -29,7 +29,13 @@ public:
         return bridge_.carry([&] { return to_.tickCount(); });
     }
     bool keyPressed(int key) const override {
-        if (key == kEscapeKeyCode && !bridge_.onStartingThread()) return escapeHeld_;
+        if (key == kEscapeKeyCode && !bridge_.onStartingThread()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (escapeAsked_ && now - *escapeAsked_ < kEscapePollGap) return escapeHeld_;
+            escapeAsked_ = now;
+            escapeHeld_ = bridge_.carry([&] { return to_.keyPressed(key); });
+            return escapeHeld_;
+        }
         return bridge_.carry([&] { return to_.keyPressed(key); });
     }
     TpointE viewCentreWorld() const override {
@@ -41,13 +47,13 @@ public:
     void parameterRecomputed(int slot) override {
         bridge_.carry([&] { to_.parameterRecomputed(slot); });
     }
-    // On the starting thread.
-    void pollEscape() { escapeHeld_ = to_.keyPressed(kEscapeKeyCode); }
 
 private:
     EvalHost& to_;
     CallerBridge& bridge_;
-    std::atomic<bool> escapeHeld_ = false;
+    static constexpr std::chrono::milliseconds kEscapePollGap{20};
+    mutable std::optional<std::chrono::steady_clock::time_point> escapeAsked_;
+    mutable bool escapeHeld_ = false;
 };
 
 class CarriedPlaneHost final : public PlaneHost {
@@ -167,7 +173,6 @@ public:
         SetPlaneHost(&planeHost_);
         SetDocumentHooks(&hooks_);
     }
-    void pollEscape() { carriedEval_.pollEscape(); }
     CarriedHosts(const CarriedHosts&) = delete;
     CarriedHosts& operator=(const CarriedHosts&) = delete;
 

@@ -19,7 +19,6 @@ void RunOnPaintingThread(const std::function<void()>& drawing) {
     std::exception_ptr failure;
     CallerBridge bridge;
     CarriedHosts carried(bridge);
-    carried.pollEscape();
     pool.start([&] {
         // The drawing does not count as one of the pool's busy threads: a
         // drawing started by a carried call (a script that redraws) must find
@@ -33,7 +32,7 @@ void RunOnPaintingThread(const std::function<void()>& drawing) {
         pool.reserveThread();
         bridge.finish();
     });
-    bridge.serveUntilFinished([&] { carried.pollEscape(); });
+    bridge.serveUntilFinished();
     if (failure) std::rethrow_exception(failure);
 }
 

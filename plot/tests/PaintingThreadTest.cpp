@@ -1,9 +1,9 @@
 // A drawing run on a thread of the painter's pool: its calls up to the
 // evaluation host, the plane host and the document hooks are run on the
-// calling thread with their answers passed back; Esc is answered from the
-// caller's polls; the hosts are put back; a failure reaches the caller; and a
-// host call that itself draws, or paints with the pool's help while the pool
-// has a single thread, does not wait for ever.
+// calling thread with their answers passed back; the keyboard is asked for
+// Esc at most every 20 ms however often the escape check asks; the hosts are
+// put back; a failure reaches the caller; and a host call that itself draws
+// and paints while the pool has a single thread does not wait for ever.
 
 #include "plot/pipeline/PaintingThread.h"
 #include "document/DocumentHooks.h"
@@ -112,7 +112,7 @@ TEST_F(PaintingThreadTest, HostCallsRunOnTheCallingThreadWithTheirAnswersPassedB
     EXPECT_EQ(&Hooks(), static_cast<DocumentHooks*>(&hosts));
 }
 
-TEST_F(PaintingThreadTest, EscIsAnsweredFromThePollsOfTheCallingThread) {
+TEST_F(PaintingThreadTest, EscIsAskedOnTheCallingThreadAtMostEveryTwentyMilliseconds) {
     // Held before the drawing: the first check sees it.
     hosts.escHeld = true;
     bool stopped = false;
@@ -121,17 +121,22 @@ TEST_F(PaintingThreadTest, EscIsAnsweredFromThePollsOfTheCallingThread) {
     ClearEvaluationStop();
     // Pressed while the drawing runs, and seen by a drawing that only asks the escape check.
     hosts.escHeld = false;
+    hosts.keyPolls = 0;
     std::thread keyboard([this] {
         while (hosts.keyPolls < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         hosts.escHeld = true;
     });
     bool seen = false;
+    long checks = 0;
+    const auto start = std::chrono::steady_clock::now();
     RunOnPaintingThread([&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!seen && std::chrono::steady_clock::now() < deadline) seen = EscapeRequestedNow();
+        const auto deadline = start + std::chrono::seconds(10);
+        for (; !seen && std::chrono::steady_clock::now() < deadline; ++checks) seen = EscapeRequestedNow();
     });
+    const auto elapsed = std::chrono::steady_clock::now() - start;
     keyboard.join();
-    EXPECT_TRUE(seen) << "the caller polled the keyboard while the drawing ran";
+    EXPECT_TRUE(seen) << "the keyboard was asked while the drawing ran";
+    EXPECT_LE(hosts.keyPolls, 2 + elapsed / std::chrono::milliseconds(20)) << checks << " checks";
     for (QThread* thread : hosts.threads) EXPECT_EQ(thread, QThread::currentThread());
 }
 
