@@ -106,12 +106,14 @@ void TconnectLines::init(QPainter* Gcanvas1, QPainter* Acanvas1, bool AIon, bool
     AImageOnly = AIonly;
     CrvToLine = CurveToLine;
     lines.clear();
+    open_ = 0;
     Wlines.clear();
     MonitorPt = 0;
 }
 
 void TconnectLines::Add(QPoint p1, QPoint p2) {
-    lines.emplace_back().setPiece(p1, p2);
+    if (open_ == int(lines.size())) lines.emplace_back();
+    lines[std::size_t(open_++)].setPiece(p1, p2);
 }
 
 // Joins a into b (they share an end); a is emptied.
@@ -138,7 +140,7 @@ void TconnectLines::join(ConnectChain& a, ConnectChain& b) {
 }
 
 void TconnectLines::SortOut(int CutYposition) {
-    const int n = int(lines.size());
+    const int n = open_;
     ends_.reset(n);
     for (int j = 0; j < n; ++j) {
         if (lines[j].empty()) continue;
@@ -173,7 +175,7 @@ void TconnectLines::SortOut(int CutYposition) {
         if (kept != i) std::swap(lines[kept], chain);
         ++kept;
     }
-    lines.resize(kept);
+    open_ = kept;
 }
 
 void TconnectLines::finish(ConnectChain& chain) {
@@ -182,13 +184,15 @@ void TconnectLines::finish(ConnectChain& chain) {
 }
 
 void TconnectLines::AllOut() {
-    for (ConnectChain& chain : lines) {
+    for (int i = 0; i < open_; ++i) {
+        ConnectChain& chain = lines[std::size_t(i)];
         if (chain.empty()) continue;
         chain.thinNewPoints(Plot().ResolutionFactor);
         finish(chain);
     }
     for (const QPolygon& polyline : Wlines) draw(polyline);
     lines.clear();
+    open_ = 0;
     Wlines.clear();
     MonitorPt = 0;
 }
@@ -200,8 +204,8 @@ void TconnectLines::draw(const QPolygon& polyline) {
 
 void TconnectLines::monitor(QPainter& Mcanvas) {
     for (int k = MonitorPt; k < int(Wlines.size()); ++k) GeoPolylineCap(Mcanvas, Wlines[k]);
-    for (const ConnectChain& chain : lines)
-        if (!chain.empty()) GeoPolylineCap(Mcanvas, chain.points());
+    for (int i = 0; i < open_; ++i)
+        if (!lines[std::size_t(i)].empty()) GeoPolylineCap(Mcanvas, lines[std::size_t(i)].points());
     MonitorPt = int(Wlines.size());
 }
 

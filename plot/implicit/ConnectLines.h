@@ -90,7 +90,7 @@ public:
     // Draws the polylines finished since the last call and all open ones (a progress view).
     void monitor(QPainter& Mcanvas);
 
-    int openCount() const { return int(lines.size()); }
+    int openCount() const { return open_; }
     const std::vector<QPolygon>& finished() const { return Wlines; }
 
 private:
@@ -99,7 +99,10 @@ private:
     void draw(const QPolygon& polyline);
 
     int MonitorPt = 0;
+    // The open polylines are lines[0, open_); the rest are emptied ones kept
+    // with their memory for the next pieces.
     std::vector<ConnectChain> lines;
+    int open_ = 0;
     std::vector<QPolygon> Wlines;
     ConnectEndIndex ends_;
     QPainter* Gcanvas = nullptr;
