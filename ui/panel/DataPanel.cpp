@@ -226,6 +226,12 @@ void DataPanel::rebuildObjectRows() {
     }
 }
 
+// A drag writes the dragged point's coordinates into its definition.
+void DataPanel::refreshPointRows() {
+    for (int slot = 1; slot <= kPntCount; ++slot)
+        if (ObjectRow* row = objectRow({ObjectKind::Point, slot})) row->refresh();
+}
+
 ObjectRow* DataPanel::objectRow(ObjectRef object) const {
     for (int g = 1; g <= kPanelGroups; ++g)
         for (QWidget* widget : groups_[std::size_t(g)]->rows())
@@ -257,6 +263,8 @@ void DataPanel::documentChanged(unsigned what) {
     if (changes & (Change::Definitions | Change::Visibility | Change::Styles | Change::Figures |
                    Change::Layout | Change::Note | Change::Table))
         rebuildObjectRows();
+    else if (changes & Change::Points)
+        refreshPointRows();
     if (changes & (Change::Definitions | Change::Note | Change::Table | Change::Layout)) arrangeParameters();
 }
 

@@ -101,6 +101,7 @@ private:
     void readLayout();
     void writeLayout();
     void rebuildObjectRows();
+    void refreshPointRows();
     void refreshParameters();
     void arrangeParameters();
     void documentChanged(unsigned what);

@@ -5,6 +5,7 @@
 #include "ui/panel/DataPanel.h"
 #include "document/Document.h"
 #include "engine/evaluation/DocumentSlots.h"
+#include "plot/interaction/ApplyDrag.h"
 #include "plot/tests/PlotFixture.h"
 #include "ui/controller/DocumentController.h"
 #include "ui/mainmenu/FileChooser.h"
@@ -268,6 +269,28 @@ TEST_F(DataPanelTest, ARenamedRowFollowsItsObject) {
     ASSERT_TRUE(panel->rename({true, {}, kA}, 3)); // a -> c
     EXPECT_EQ(panel->shownParameters(), std::vector<int>{3});
     EXPECT_EQ(panel->parameterRow(3)->accessibleName(), QStringLiteral("c"));
+}
+
+TEST_F(DataPanelTest, ADraggedPointsRowShowsItsNewPosition) {
+    constexpr int kP = 3;
+    PlainPoint(kP, u"1", u"1");
+    emit controller().documentReplaced();
+    controller().commit(Change::Definitions, [](ChangeTracking&) { return true; });
+    const auto formulaText = [this] {
+        ObjectRow* row = panel->objectRow({ObjectKind::Point, kP});
+        EXPECT_NE(row, nullptr);
+        QStringList texts;
+        if (row)
+            for (const QWidget* child : row->findChildren<QWidget*>()) texts << child->accessibleName();
+        return texts.join(u'|');
+    };
+    ASSERT_TRUE(formulaText().contains(QStringLiteral("(1,1)"))) << formulaText().toStdString();
+    controller().commit(Change::Points, [](ChangeTracking& marks) {
+        return SetPntPosition(GraphScale(), marks, kP, 2, -3, true, true, false);
+    });
+    const QString moved = QString::fromStdU16String(Doc().Pnt[kP].pV.TextType);
+    ASSERT_NE(moved, QStringLiteral("(1,1)"));
+    EXPECT_TRUE(formulaText().contains(moved)) << formulaText().toStdString();
 }
 
 TEST_F(DataPanelTest, GroupsFoldAndUnfold) {
