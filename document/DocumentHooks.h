@@ -42,7 +42,10 @@ public:
     // Copies the windows' state that the document stores (list order, group
     // positions, sticker places) into the document before it is written.
     virtual void documentWriting() {}
-    // The drag test of point slot 1..22 at the moment of writing.
+    // The drag test of point slot 1..22 at the moment of writing, and for the
+    // marks of draggable points when they are drawn.  A drawing asks it from
+    // its own thread while the thread that started the drawing waits, so it
+    // reads the document only and touches no window.
     virtual PointDragFlags pointDragFlags(int slot);
     // Rebuilds the script set from the note text; false when a block does not
     // compile (the compiler shows its own messages).

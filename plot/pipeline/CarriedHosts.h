@@ -123,7 +123,7 @@ public:
         bridge_.carry([&] { to_.documentWriting(); });
     }
     PointDragFlags pointDragFlags(int slot) override {
-        return bridge_.carry([&] { return to_.pointDragFlags(slot); });
+        return to_.pointDragFlags(slot); // a query of the document, asked for every point drawn
     }
     bool compileScripts(const TextLines& noteText) override {
         return bridge_.carry([&] { return to_.compileScripts(noteText); });

@@ -1,6 +1,7 @@
 // A drawing run on a thread of the painter's pool: its calls up to the
 // evaluation host, the plane host and the document hooks are run on the
-// calling thread with their answers passed back; the keyboard is asked for
+// calling thread with their answers passed back (the drag test of points,
+// a query of the document, where the drawing runs); the keyboard is asked for
 // Esc at most every 20 ms however often the escape check asks; the hosts are
 // put back; a failure reaches the caller; and a host call that itself draws
 // and paints while the pool has a single thread does not wait for ever.
@@ -63,12 +64,13 @@ public:
         return true;
     }
     PointDragFlags pointDragFlags(int slot) override {
-        note();
+        dragFlagsAskedOn = QThread::currentThread();
         return {slot != 3, true};
     }
     void note() const { threads.push_back(QThread::currentThread()); }
 
     mutable std::vector<QThread*> threads;
+    QThread* dragFlagsAskedOn = nullptr;
     mutable std::atomic<int> keyPolls = 0;
     std::atomic<bool> escHeld = false;
     bool drawAgainWhenAsked = false;
@@ -107,6 +109,8 @@ TEST_F(PaintingThreadTest, HostCallsRunOnTheCallingThreadWithTheirAnswersPassedB
     EXPECT_EQ(mouse.y, -2);
     ASSERT_FALSE(hosts.threads.empty());
     for (QThread* thread : hosts.threads) EXPECT_EQ(thread, QThread::currentThread());
+    // The drag test only reads the document: it is answered where the drawing runs.
+    EXPECT_NE(hosts.dragFlagsAskedOn, QThread::currentThread());
     EXPECT_EQ(&Host(), static_cast<PlaneHost*>(&hosts));
     EXPECT_EQ(Eval().host, static_cast<EvalHost*>(&hosts));
     EXPECT_EQ(&Hooks(), static_cast<DocumentHooks*>(&hosts));
