@@ -39,8 +39,12 @@ std::optional<Extended> ParseExtended(std::u16string_view token) {
 
 } // namespace
 
+// The line is copied into wstr's own buffer, which is kept from line to line.
 void TstringData::open() {
-    wstr_ = Count() > 0 ? Get(0) : std::u16string();
+    if (Count() > 0)
+        wstr_ = Get(0);
+    else
+        wstr_.clear();
     wpos_ = 0;
 }
 

@@ -14,8 +14,10 @@
 #include "engine/values/Row.h"
 #include "fuzz/FuzzBudget.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -113,11 +115,17 @@ void EvaluateScalarAndRow(const TVeltarfunction& f) {
 
 // Inputs may call the user function f.  It is defined here and never from
 // the input: the program refuses circular definitions before they reach the
-// evaluator, so an input must not be able to call itself.
-void DefineUserFunction() {
-    TVeltarfunction& f = Doc().Usr[1];
-    f.TextType = u"x^2-y";
-    CompileText(f, mode::UserFunction, false);
+// evaluator, so an input must not be able to call itself.  It compiles alike
+// after every reset, so it is compiled once per mode and copied into its slot.
+void DefineUserFunction(bool complexMode) {
+    static std::array<std::optional<TVeltarfunction>, 2> compiled;
+    std::optional<TVeltarfunction>& f = compiled[complexMode];
+    if (!f) {
+        f.emplace();
+        f->TextType = u"x^2-y";
+        CompileText(*f, mode::UserFunction, false);
+    }
+    Doc().Usr[1] = *f;
 }
 
 void CompileAndEvaluate(const std::u16string& text, int compileMode) {
@@ -135,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ResetEngine();
         Host().start();
         Settings().ComplexMode = complexMode;
-        DefineUserFunction();
+        DefineUserFunction(complexMode);
         for (const int compileMode : {mode::Plain, mode::Graph, mode::Relation, mode::UserFunction})
             CompileAndEvaluate(text, compileMode);
     }

@@ -32,10 +32,6 @@ using namespace veltar;
 // absolute names in the input reach the file system.
 const QString kNoFolder = QStringLiteral("/nonexistent/veltar-fuzz");
 
-void NewDrawing() {
-    ResetDocumentLayer();
-}
-
 // Names the first line where two writes differ, so that a failure in a log
 // says what went wrong and not only where.
 [[noreturn]] void FailOnDifference(const TextLines& first, const TextLines& second) {
@@ -53,13 +49,20 @@ void NewDrawing() {
     std::abort();
 }
 
+bool SameLines(const TstringData& first, const TstringData& second) {
+    if (first.Count() != second.Count()) return false;
+    for (int line = 0; line < first.Count(); ++line)
+        if (first.Get(line) != second.Get(line)) return false;
+    return true;
+}
+
 void CheckRoundTrip() {
     TstringData first;
     WriteDocument(first);
     if (!ReadDocument(first).ok) std::abort();
     TstringData second;
     WriteDocument(second);
-    if (second.Lines() != first.Lines()) FailOnDifference(first.Lines(), second.Lines());
+    if (!SameLines(first, second)) FailOnDifference(first.Lines(), second.Lines());
 }
 
 bool IsAfterimageData(const QByteArray& bytes) {
@@ -75,12 +78,21 @@ void CheckAfterimageRoundTrip(const QByteArray& bytes) {
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    ResetDocumentLayer();
+    return 0;
+}
+
+// Each input ends with the reset that gives the next one a new drawing.  An
+// input thus frees what it allocated: libFuzzer runs an input a second time
+// and looks for leaks whenever it ends with more allocations than frees, so
+// a document left for the next input to free would cost a second run.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    NewDrawing();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     if (IsAfterimageData(bytes))
         CheckAfterimageRoundTrip(bytes);
     else if (LoadProjectData(bytes, kNoFolder).ok)
         CheckRoundTrip();
+    ResetDocumentLayer();
     return 0;
 }

@@ -80,6 +80,16 @@ std::u16string Quoted(int token) {
     return u"\"" + std::u16string(TokenName(token)) + u"\"";
 }
 
+// The constant table's entries for slots -1..22 and one new slot per number
+// in the token string, as far as the last slot: the table is then one
+// allocation, and no larger than the expression needs.
+std::size_t ConstantTableSize(const TokenString& s) {
+    int slots = 22;
+    for (std::size_t i = 0; i < s.size() && slots < kLastConstSlot; ++i)
+        if (IsNumberChar(s[i]) && (i == 0 || !IsNumberChar(s[i - 1]))) ++slots;
+    return std::size_t(slots - kFirstConstSlot + 1);
+}
+
 } // namespace
 
 bool CheckHeaders(CompileJob& job) {
@@ -111,6 +121,9 @@ bool CheckHeaders(CompileJob& job) {
 
 bool ExtractConstants(CompileJob& job) {
     TVeltarfunction& f = job.f;
+    const std::size_t tableSize = ConstantTableSize(job.s);
+    f.ConstList.reserve(tableSize);
+    f.constvalueList.reserve(tableSize);
     for (int slot = kFirstConstSlot; slot <= 22; ++slot) {
         std::string digits = std::to_string(slot);
         f.constText(slot) = std::u16string(digits.begin(), digits.end());

@@ -25,7 +25,8 @@ struct TVeltarfunction {
     // The constant table, index slot + 1, read and written through constText
     // and constValue.  It grows only as far as slots are written, so a blank
     // expression is small and cheap to copy and reset; a slot never written
-    // reads as an empty text and the default value.
+    // reads as an empty text and the default value.  The compiler reserves
+    // the table's size before it writes the first slot.
     std::vector<std::u16string> ConstList;
     std::vector<Tvalue> constvalueList;
     int Lastconst = 0;
@@ -39,9 +40,6 @@ struct TVeltarfunction {
 
 private:
     template <typename T> static T& GrownTo(std::vector<T>& list, int index) {
-        // The first write makes room for every slot at once: a compiled
-        // expression's table is then one allocation, not one per constant.
-        if (list.capacity() == 0) list.reserve(std::size_t(kLastConstSlot) + 2);
         if (std::size_t(index) >= list.size()) list.resize(std::size_t(index) + 1);
         return list[std::size_t(index)];
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,14 +20,14 @@ void EraseAt(Text& s, std::size_t pos, std::size_t count, int& cursor) {
     if (cursor > int(pos)) cursor = std::max(int(pos), cursor - int(count));
 }
 
-void InsertAt(Text& s, std::size_t pos, const Text& what, int& cursor) {
+void InsertAt(Text& s, std::size_t pos, std::u16string_view what, int& cursor) {
     s.insert(pos, what);
     if (cursor > int(pos)) cursor += int(what.size());
 }
 
 // Replaces every occurrence, scanning left to right over the text as it is
 // being rewritten (occurrences created by a replacement are not rescanned).
-void ReplaceAll(Text& s, const Text& from, const Text& to, int& cursor) {
+void ReplaceAll(Text& s, std::u16string_view from, std::u16string_view to, int& cursor) {
     std::size_t pos = 0;
     while ((pos = s.find(from, pos)) != Text::npos) {
         EraseAt(s, pos, from.size(), cursor);

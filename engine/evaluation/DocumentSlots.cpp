@@ -2,6 +2,8 @@
 
 #include "engine/compiler/Compiler.h"
 
+#include <memory>
+
 namespace veltar {
 
 const char16_t PntLetters[25] = u"PQRSTUVABCDEFGHIJKLMNOXY";
@@ -69,15 +71,23 @@ const TVeltarfunction& IntervalEnd() {
     return end;
 }
 
+// Returns a slot to a new object's state by ending its life and starting a
+// new one in place: the slot frees what it held, as when a new object is
+// assigned, without a temporary object built and moved in.
+template <typename T> void Renew(T& slot) {
+    std::destroy_at(&slot);
+    std::construct_at(&slot);
+}
+
 } // namespace
 
 void ResetDocumentSlots() {
     DocumentSlots& d = Doc();
-    for (auto& u : d.Usr) u = TVeltarfunction{};
-    for (auto& y : d.Yfx) y = TEquationFunction{};
-    for (auto& c : d.Cfn) c = TEquationFunction{};
+    for (auto& u : d.Usr) Renew(u);
+    for (auto& y : d.Yfx) Renew(y);
+    for (auto& c : d.Cfn) Renew(c);
     for (int n = 0; n <= kPntCount; ++n) {
-        d.Pnt[n] = TPointFunction{};
+        Renew(d.Pnt[n]);
         d.Pnt[n].Caption = n ? std::u16string(1, PntLetters[n - 1]) : std::u16string{};
         d.PntValue[n] = TPointValue{};
     }
@@ -86,7 +96,7 @@ void ResetDocumentSlots() {
     d.PntValue[kOriginSlot].EffectiveX = d.PntValue[kOriginSlot].EffectiveY = true;
     d.Pnt[kOriginSlot] = Origin();
     for (int slot = kFirstPrm; slot <= kLastPrm; ++slot) {
-        d.Prm(slot) = Tparam{};
+        Renew(d.Prm(slot));
         if (slot == 13 || slot == kFirstPrm) d.Prm(slot).Value = 0;
     }
     d.Interval = Tinterval{};

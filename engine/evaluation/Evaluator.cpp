@@ -11,7 +11,10 @@
 #include "engine/values/Numeric.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory_resource>
 #include <vector>
 
 namespace veltar {
@@ -282,7 +285,12 @@ private:
     const TVeltarfunction& f_;
     Tvalue x_, y_, z_, w_;
     int depth_;
-    std::vector<Tvalue> stack_;
+    // The value stack of a short form, nearly every form, lives in the run
+    // itself; a longer one takes its memory from the heap.  A run is made
+    // for every scalar evaluation, so this spares an allocation each.
+    alignas(Tvalue) std::array<std::byte, 16 * sizeof(Tvalue)> stackBuffer_;
+    std::pmr::monotonic_buffer_resource stackMemory_{stackBuffer_.data(), stackBuffer_.size()};
+    std::pmr::vector<Tvalue> stack_{&stackMemory_};
     std::vector<Frame> frames_;
     std::vector<std::pair<Tvalue, Tvalue>> savedX_;
 };

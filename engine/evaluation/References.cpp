@@ -7,6 +7,9 @@
 #include "engine/evaluation/EngineSettings.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace veltar {
 namespace {
@@ -34,10 +37,13 @@ std::size_t SendAfter(const std::u16string& e, std::size_t form) {
     return e.size() - 1;
 }
 
-// The form with the loops that bind `token` cut out (their variable, body and Send).
+bool IsLoopVariable(int token) {
+    return token == tk::X || IsParameterToken(token);
+}
+
+// The form with the loops that bind the variable `token` cut out (their
+// variable, body and Send).
 std::u16string WithoutBoundLoops(const std::u16string& e, int token) {
-    const bool variable = token == tk::X || IsParameterToken(token);
-    if (!variable) return e;
     const char16_t slot = ConstCodeOf(ParamSlotOfToken(token));
     std::u16string out;
     for (std::size_t i = 0; i < e.size(); ++i) {
@@ -86,18 +92,29 @@ class ReferenceWalk {
 public:
     explicit ReferenceWalk(int token) : token_(token) {}
 
-    bool enter(const std::u16string& name, const TVeltarfunction& d, int owner) {
-        std::u16string key = name + u'\u0001' + d.ExecType;
-        if (std::find(path_.begin(), path_.end(), key) != path_.end()) return false;
-        path_.push_back(key);
+    // The name and the form are views: both outlive the call that holds them
+    // on the path, and no text is copied per definition visited.
+    bool enter(std::u16string_view name, const TVeltarfunction& d, int owner) {
+        const Visit visit{name, d.ExecType};
+        if (std::find(path_.begin(), path_.end(), visit) != path_.end()) return false;
+        path_.push_back(visit);
         bool found = uses(d, owner) || follow(d);
         path_.pop_back();
         return found;
     }
 
 private:
+    // A definition on the current chain: its name and executable form.
+    using Visit = std::pair<std::u16string_view, std::u16string_view>;
+
+    bool inForm(const std::u16string& e) const {
+        const char16_t token = char16_t(token_);
+        if (!IsLoopVariable(token_)) return e.find(token) != std::u16string::npos;
+        return WithoutBoundLoops(e, token_).find(token) != std::u16string::npos;
+    }
+
     bool uses(const TVeltarfunction& d, int owner) const {
-        if (WithoutBoundLoops(d.ExecType, token_).find(char16_t(token_)) != std::u16string::npos) return true;
+        if (inForm(d.ExecType)) return true;
         bool otherPoint = IsPointToken(token_) && PointNumberOfToken(token_) != owner;
         return otherPoint && d.DispType.find(char16_t(token_)) != std::u16string::npos;
     }
@@ -159,7 +176,7 @@ private:
     }
 
     int token_;
-    std::vector<std::u16string> path_;
+    std::vector<Visit> path_;
 };
 
 // The walk of the circular-definition check: the same definitions, with the

@@ -44,7 +44,6 @@ void TLgrComp::SetConfficient(const TVeltarfunction& func, Extended UpX, Extende
                               Tvalue zsource, Tvalue wsource, int depth) {
     MaxX = UpX;
     MinX = LowX;
-    Lfunc = func;
     effective = LgrDim >= 1 && LgrDim < kCapacity;
     for (int i = 0; effective && i <= LgrDim; ++i) {
         Kx[i] = (i * MinX + (LgrDim - i) * MaxX) / LgrDim;
@@ -57,7 +56,7 @@ void TLgrComp::SetConfficient(const TVeltarfunction& func, Extended UpX, Extende
     yvalue = ysource;
     zvalue = zsource;
     wvalue = wsource;
-    effective = fitCheck(depth);
+    effective = fitCheck(func, depth);
 }
 
 Tvalue TLgrComp::value(Extended X) const {
@@ -100,10 +99,10 @@ void TLgrComp::formWeights() {
     }
 }
 
-bool TLgrComp::fitCheck(int depth) const {
+bool TLgrComp::fitCheck(const TVeltarfunction& func, int depth) const {
     for (Extended fraction : kFitFractions) {
         const Extended t = (MaxX - MinX) * fraction + MinX;
-        Tvalue actual = NumberAt(Lfunc, t, yvalue, zvalue, wvalue, depth);
+        Tvalue actual = NumberAt(func, t, yvalue, zvalue, wvalue, depth);
         Tvalue fitted = value(t);
         if (!actual.effective || !fitted.effective ||
             !(std::fabs(actual.Value - fitted.Value) < kFitTolerance))

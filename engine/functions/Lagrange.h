@@ -28,8 +28,7 @@ public:
     bool effective = false;
     Extended MaxX = 0; // the interval of SetConfficient
     Extended MinX = 0;
-    TVeltarfunction Lfunc;         // the expression SetConfficient tests
-    Tvalue yvalue, zvalue, wvalue; // its fixed inputs y, z, w
+    Tvalue yvalue, zvalue, wvalue; // the fixed inputs y, z, w of SetConfficient's expression
 
     // The polynomial through the points (Xpoints[i], Ypoints[i]) (equally many,
     // 1..15): effective when every value is defined and the x are pairwise
@@ -56,7 +55,7 @@ public:
 
 private:
     void formWeights();
-    bool fitCheck(int depth) const;
+    bool fitCheck(const TVeltarfunction& func, int depth) const;
 };
 
 // f at x with the inputs y, z, w as a number (a complex result without
