@@ -17,6 +17,7 @@
 #include "engine/evaluation/EngineSettings.h"
 #include "engine/evaluation/EvalState.h"
 #include "fuzz/FuzzBudget.h"
+#include "plot/pipeline/PaintingThread.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
 
@@ -84,6 +85,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication application(*argc, *argv);
+    // LeakSanitizer reports the font caches that Qt keeps per thread on the
+    // pool's threads at exit; drawn here, they belong to this thread.
+    UsePaintingThread(false);
     NewDrawing();
     GraphScale();
     return 0;

@@ -10,9 +10,22 @@
 
 namespace veltar {
 
+namespace {
+
+bool& PaintingThreadUsed() {
+    static bool used = true;
+    return used;
+}
+
+} // namespace
+
+void UsePaintingThread(bool used) {
+    PaintingThreadUsed() = used;
+}
+
 void RunOnPaintingThread(const std::function<void()>& drawing) {
     QThreadPool& pool = *QThreadPool::globalInstance();
-    if (pool.contains(QThread::currentThread())) {
+    if (!PaintingThreadUsed() || pool.contains(QThread::currentThread())) {
         drawing();
         return;
     }

@@ -19,4 +19,9 @@ namespace veltar {
 
 void RunOnPaintingThread(const std::function<void()>& drawing);
 
+// Whether drawings go to the pool's thread (the default).  A process whose
+// leak checker cannot follow the font caches Qt keeps per thread on the
+// pool's threads (a fuzz target) draws on its own thread instead.
+void UsePaintingThread(bool used);
+
 } // namespace veltar
