@@ -4,6 +4,7 @@
 #include "plot/axes/AxisColours.h"
 #include "plot/figures/FigureList.h"
 #include "plot/labels/IntervalOverlay.h"
+#include "plot/pipeline/PaintingThread.h"
 #include "plot/pipeline/PlaneHost.h"
 #include "plot/pipeline/PlotState.h"
 #include "plot/pipeline/ScaleT.h"
@@ -19,6 +20,7 @@ void ResetPlotLayer() {
     IntervalHost() = IntervalOverlayHost{};
     Segments() = TSegments{};
     ResetGraphScale();
+    UsePaintingThread(true);
 }
 
 } // namespace veltar
