@@ -232,3 +232,6 @@ void DocumentController::drawingFinished(bool objectsChanged) {
 }
 
 } // namespace veltar
+// The meta-object code is compiled here rather than with the windows' classes,
+// so that the headless export library can take the controller without them.
+#include "moc_DocumentController.cpp"

@@ -57,3 +57,6 @@ std::vector<ScriptButtonState> ScriptSession::buttons() const {
 }
 
 } // namespace veltar
+// The meta-object code is compiled here rather than with the windows' classes,
+// so that the headless export library can take the session without them.
+#include "moc_ScriptSession.cpp"
