@@ -20,6 +20,36 @@ std::int64_t EvalHost::tickCount() const {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+GraphRowStore::GraphRowStore() {}
+
+GraphRowStore::GraphRowStore(const GraphRowStore& other)
+    : standardX(other.standardX), standardXLane(other.standardXLane), axis(other.axis) {
+    for (std::size_t k = 0; k < rows_.size(); ++k)
+        if (other.rows_[k]) rows_[k] = std::make_unique<TyfxValue>(*other.rows_[k]);
+}
+
+GraphRowStore& GraphRowStore::operator=(const GraphRowStore& other) {
+    if (this == &other) return *this;
+    standardX = other.standardX;
+    standardXLane = other.standardXLane;
+    axis = other.axis;
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        if (!other.rows_[k])
+            rows_[k].reset(); // a row made later counts as never computed, as it was
+        else if (rows_[k])
+            *rows_[k] = *other.rows_[k];
+        else
+            rows_[k] = std::make_unique<TyfxValue>(*other.rows_[k]);
+    }
+    return *this;
+}
+
+std::unique_ptr<TyfxValue> GraphRowStore::MakeRow() {
+    // Default-initialised, not value-initialised: no zero fill before the
+    // members' own initializers.
+    return std::unique_ptr<TyfxValue>(new TyfxValue);
+}
+
 void GraphRowStore::standardXChanged() {
     ExtrapolateEdges(standardX, axis);
     standardXLane = MakeLane(standardX, axis);

@@ -39,18 +39,37 @@ public:
 
 // The stored rows of the graphs y1..y20 and the standard x row of the plane.
 struct GraphRowStore {
-    std::array<TyfxValue, 21> rows; // 1..20
-    TAValue standardX;              // world x of each pixel column
+    TAValue standardX; // world x of each pixel column
     // standardX in the row evaluator's double lane, or null; never changed once
     // made, so copies of the store share it.
     std::shared_ptr<const detail::FastRow> standardXLane;
     EvalAxis axis;
+
+    // Made without zero-filling first: each row's own initializers set it.
+    GraphRowStore();
+    GraphRowStore(const GraphRowStore& other);
+    GraphRowStore& operator=(const GraphRowStore& other);
+
     // After standardX and axis were written: sets the edge columns of
     // standardX and makes its lane.
     void standardXChanged();
-    void invalidateAll() {
-        for (auto& r : rows) r.effective = false;
+    // Graph k's row (1..20), made at its first use: a drawing with few
+    // graphs never touches the megabytes of the others.
+    TyfxValue& row(int k) {
+        std::unique_ptr<TyfxValue>& r = rows_[std::size_t(k)];
+        if (!r) [[unlikely]]
+            r = MakeRow();
+        return *r;
     }
+    void invalidateAll() {
+        for (auto& r : rows_)
+            if (r) r->effective = false;
+    }
+
+private:
+    static std::unique_ptr<TyfxValue> MakeRow();
+
+    std::array<std::unique_ptr<TyfxValue>, 21> rows_; // 1..20
 };
 
 struct EvalState {

@@ -355,7 +355,7 @@ private:
 
     RowPtr graphRow(int n) {
         GraphRowStore& store = Eval().graphs();
-        TyfxValue& stored = store.rows[n];
+        TyfxValue& stored = store.row(n);
         if (recompute_ || !(stored.effective || prmSlot_ >= 1)) {
             RowPtr y = constant(MakeReal(Doc().Prm(0).Value));
             RowRequest graph;

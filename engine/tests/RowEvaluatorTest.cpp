@@ -254,7 +254,7 @@ TEST_F(RowEvaluatorTest, GraphReferencesReuseTheStoredRow) {
     ASSERT_TRUE(CompileText(Doc().Yfx[1].equation, mode::Graph, true).ok);
     TVeltarfunction y2 = Compiled("y1+1", mode::Graph);
     auto row = evalRow(y2, Eval().graphs().standardX);
-    EXPECT_TRUE(Eval().graphs().rows[1].effective);
+    EXPECT_TRUE(Eval().graphs().row(1).effective);
     EXPECT_EQ(row->D(0).Value, 26);
     // A stored row is used as it is, even when the definition changed since.
     Doc().Yfx[1].equation.TextType = u"0";
@@ -262,7 +262,7 @@ TEST_F(RowEvaluatorTest, GraphReferencesReuseTheStoredRow) {
     EXPECT_EQ(evalRow(y2, Eval().graphs().standardX)->D(0).Value, 26);
     // Every other column with a stride of 2.
     auto strided = evalRow(y2, Eval().graphs().standardX, 0, nullptr, 2);
-    EXPECT_EQ(strided->D(100).Value, Eval().graphs().rows[1].values.D(200).Value + 1);
+    EXPECT_EQ(strided->D(100).Value, Eval().graphs().row(1).values.D(200).Value + 1);
     EXPECT_FALSE(strided->D(300).effective); // column 600 lies beyond the area
 }
 

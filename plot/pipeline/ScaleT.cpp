@@ -79,7 +79,7 @@ TAValue& ScaleT::Xvalue() {
 }
 
 TyfxValue& ScaleT::YfxValue(int k) {
-    return Eval().graphs().rows[k];
+    return Eval().graphs().row(k);
 }
 
 void ScaleT::SetViewSize(int width, int height) {
