@@ -45,8 +45,9 @@ TPointValue FullPoint(Extended x) {
     p.PWidth = 5;
     p.Lwidth = 255;
     p.RWidth = 8;
-    p.prmLow = {kPair, -2.5L, 1e4000L, true};
-    p.prmHigh = {kNumber, 3, 0, false};
+    p.prmLow = MakePair(-2.5L, 1e4000L);
+    p.prmHigh = MakeReal(3);
+    p.prmHigh.effective = false;
     p.PStyle = 1;
     p.Lstyle = 4;
     p.LabelAimage = true;

@@ -174,23 +174,23 @@ const Tvalue& Larger(const Tvalue& a, const Tvalue& b) {
 
 Tvalue MakeUndefined(int dim) {
     const int dimension = dim >= kNoType && dim <= kPair ? dim : kNumber;
-    return {static_cast<std::uint8_t>(dimension), 0, 0, false};
+    return {.Value = 0, .Ivalue = 0, .dimension = static_cast<std::uint8_t>(dimension), .effective = false};
 }
 
 Tvalue MakeReal(Extended x) {
-    return {kNumber, x, 0, true};
+    return {.Value = x, .Ivalue = 0, .dimension = kNumber, .effective = true};
 }
 
 Tvalue MakePair(Extended x, Extended y) {
-    return {kPair, x, y, true};
+    return {.Value = x, .Ivalue = y, .dimension = kPair, .effective = true};
 }
 
 Tvalue MakeTruth(bool b) {
-    return {kNumber, 1, 0, b};
+    return {.Value = 1, .Ivalue = 0, .dimension = kNumber, .effective = b};
 }
 
 Tvalue MakeAnyZero() {
-    return {kAnyZero, 0, 0, true};
+    return {.Value = 0, .Ivalue = 0, .dimension = kAnyZero, .effective = true};
 }
 
 Tvalue ToValue(const TpointE& p) {
@@ -366,7 +366,7 @@ Tvalue ValueOr(Tvalue a, Tvalue b) {
 
 Tvalue ValueNot(Tvalue a) {
     const std::uint8_t dimension = a.dimension == kNoType ? kNumber : a.dimension;
-    return {dimension, 1, 0, !a.effective};
+    return {.Value = 1, .Ivalue = 0, .dimension = dimension, .effective = !a.effective};
 }
 
 // ---- real and complex elementary routines ---------------------------------------

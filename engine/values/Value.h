@@ -18,12 +18,15 @@
 
 namespace veltar {
 
+// The two small members come last: 48 bytes instead of 64 with the padding
+// that two 16-byte aligned members between them would need.
 struct Tvalue {
-    std::uint8_t dimension = 1;
     Extended Value = 0;
     Extended Ivalue = 0;
+    std::uint8_t dimension = 1;
     bool effective = false;
 };
+static_assert(sizeof(Tvalue) <= 48);
 
 struct TpointE {
     Extended x = 0;

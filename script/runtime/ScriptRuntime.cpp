@@ -297,7 +297,7 @@ void ScriptRuntime::call(Frame& frame, const Tlineset& line) {
         a[2] = a[1];
         a[1] = MakeReal(a[0].Ivalue);
         a[1].effective = a[0].effective;
-        a[0] = Tvalue{1, a[0].Value, 0, a[0].effective};
+        a[0] = Tvalue{.Value = a[0].Value, .Ivalue = 0, .dimension = 1, .effective = a[0].effective};
     }
     if (a[2].dimension == 2) {
         a[3] = MakeReal(a[2].Ivalue);
