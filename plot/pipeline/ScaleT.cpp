@@ -71,7 +71,9 @@ ScaleT::ScaleT() : x(u'x', TheDocument().xAxis), y(u'y', TheDocument().yAxis), p
     x.SetRatio();
     y.SetRatio();
     SetXvalue();
-    SetViewSize(x.VHigh, y.VHigh);
+    // Layer 0 is made by the first SetViewSize or drawing: the document's
+    // stored size is rarely the drawing area's.
+    applyViewSize(x.VHigh, y.VHigh);
 }
 
 TAValue& ScaleT::Xvalue() {
@@ -83,6 +85,11 @@ TyfxValue& ScaleT::YfxValue(int k) {
 }
 
 void ScaleT::SetViewSize(int width, int height) {
+    applyViewSize(width, height);
+    fillLayer(0);
+}
+
+void ScaleT::applyViewSize(int width, int height) {
     // The view range always starts at pixel 0 (the sampled rows and the
     // layers are indexed from there), whatever a file said.
     x.VLow = y.VLow = 0;
@@ -92,7 +99,6 @@ void ScaleT::SetViewSize(int width, int height) {
     // area-sized allocation.
     if (GraphLayers[0].size() != QSize(x.VHigh + 1, y.VHigh + 1)) GraphLayers[0] = QImage();
     std::fill(GraphLayers.begin() + 1, GraphLayers.end(), QImage());
-    fillLayer(0);
     changes.CfnDrawn.fill(false);
     for (Tcfnimage& grid : cfnImages) grid.invalidate();
     x.SetRatio();
@@ -273,7 +279,7 @@ void ScaleT::SetAimage() {
         SetMaskMode(p);
         DrawBPnt(*this, p, false);
     }
-    const QSize area = GraphLayers[0].size();
+    const QSize area(x.VHigh + 1, y.VHigh + 1);
     if (changes.AreaChanged || changes.ScaleStyleChanged || AxesImage.size() != area) {
         // The axes picture is kept as a finished image: replaying it is one AND of two images.
         if (AxesImage.size() != area) AxesImage = NewLayerImage(area);

@@ -46,8 +46,8 @@ public:
     // Tests of single object kinds draw on a blank plane without the axes.
     bool drawsAxes = true;
 
-    // Layer 0 (the composed picture) always exists; the others are made,
-    // blank, on first use through Layer(), so that a drawing without
+    // Layer 0 (the composed picture) exists from the first SetViewSize or
+    // drawing on; the others are made, blank, on first use through Layer(), so that a drawing without
     // afterimages or implicit functions does not pay for area-sized images
     // it would never draw on.
     std::array<QImage, kLayerCount> GraphLayers;
@@ -115,6 +115,8 @@ public:
     int drawCount() const { return drawCount_; }
 
 private:
+    // SetViewSize without making layer 0 when it does not exist yet.
+    void applyViewSize(int width, int height);
     void fillLayer(int index);
     // Copies `source` (an image of the drawing area) onto layer `target`.
     void copyOnto(int target, const QImage& source);
