@@ -11,7 +11,7 @@ namespace veltar {
 
 namespace {
 
-constexpr int kZlibLevel = 4;
+constexpr int kZlibLevel = 2;
 
 void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
     auto* device = static_cast<QIODevice*>(png_get_io_ptr(png));
