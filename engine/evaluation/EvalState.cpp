@@ -4,6 +4,8 @@
 #include "engine/evaluation/RowRequest.h"
 
 #include <chrono>
+#include <new>
+#include <type_traits>
 
 namespace veltar {
 namespace {
@@ -25,7 +27,7 @@ GraphRowStore::GraphRowStore() {}
 GraphRowStore::GraphRowStore(const GraphRowStore& other)
     : standardX(other.standardX), standardXLane(other.standardXLane), axis(other.axis) {
     for (std::size_t k = 0; k < rows_.size(); ++k)
-        if (other.rows_[k]) rows_[k] = std::make_unique<TyfxValue>(*other.rows_[k]);
+        if (other.rows_[k]) row(int(k)) = *other.rows_[k];
 }
 
 GraphRowStore& GraphRowStore::operator=(const GraphRowStore& other) {
@@ -34,20 +36,23 @@ GraphRowStore& GraphRowStore::operator=(const GraphRowStore& other) {
     standardXLane = other.standardXLane;
     axis = other.axis;
     for (std::size_t k = 0; k < rows_.size(); ++k) {
-        if (!other.rows_[k])
-            rows_[k].reset(); // a row made later counts as never computed, as it was
-        else if (rows_[k])
-            *rows_[k] = *other.rows_[k];
+        if (other.rows_[k])
+            row(int(k)) = *other.rows_[k];
         else
-            rows_[k] = std::make_unique<TyfxValue>(*other.rows_[k]);
+            rows_[k] = nullptr; // a row made later counts as never computed, as it was
     }
     return *this;
 }
 
-std::unique_ptr<TyfxValue> GraphRowStore::MakeRow() {
+TyfxValue* GraphRowStore::makeRow(int k) {
+    static_assert(std::is_trivially_destructible_v<TyfxValue>, "rows are dropped without destruction");
+    if (!block_) {
+        block_ = AllocateHugePageBlock(rows_.size() * sizeof(TyfxValue));
+        if (!block_) throw std::bad_alloc();
+    }
     // Default-initialised, not value-initialised: no zero fill before the
     // members' own initializers.
-    return std::unique_ptr<TyfxValue>(new TyfxValue);
+    return new (block_.get() + std::size_t(k) * sizeof(TyfxValue)) TyfxValue;
 }
 
 void GraphRowStore::standardXChanged() {

@@ -4,6 +4,7 @@
 // their own EvalHost; tests install a fake.  ResetEvalState() restores all.
 
 #include "engine/evaluation/FastRow.h"
+#include "engine/values/HugePageBlock.h"
 #include "engine/values/Row.h"
 #include "engine/values/TMstack.h"
 #include "engine/values/Value.h"
@@ -45,7 +46,7 @@ struct GraphRowStore {
     std::shared_ptr<const detail::FastRow> standardXLane;
     EvalAxis axis;
 
-    // Made without zero-filling first: each row's own initializers set it.
+    // Made without a zero fill before standardX's own initializers.
     GraphRowStore();
     GraphRowStore(const GraphRowStore& other);
     GraphRowStore& operator=(const GraphRowStore& other);
@@ -56,20 +57,22 @@ struct GraphRowStore {
     // Graph k's row (1..20), made at its first use: a drawing with few
     // graphs never touches the megabytes of the others.
     TyfxValue& row(int k) {
-        std::unique_ptr<TyfxValue>& r = rows_[std::size_t(k)];
+        TyfxValue*& r = rows_[std::size_t(k)];
         if (!r) [[unlikely]]
-            r = MakeRow();
+            r = makeRow(k);
         return *r;
     }
     void invalidateAll() {
-        for (auto& r : rows_)
+        for (TyfxValue* r : rows_)
             if (r) r->effective = false;
     }
 
 private:
-    static std::unique_ptr<TyfxValue> MakeRow();
+    TyfxValue* makeRow(int k);
 
-    std::array<std::unique_ptr<TyfxValue>, 21> rows_; // 1..20
+    // One slot for each row, in huge pages: twenty rows are 2.5 MB.
+    HugePageBlock block_;
+    std::array<TyfxValue*, 21> rows_{}; // 1..20, null until made
 };
 
 struct EvalState {

@@ -2,9 +2,8 @@
 // Images of the drawing area's size (the plane's layers and its axes
 // picture).  A fresh area-sized image is touched all at once by its first
 // fill; in small pages that is one page fault per 4 KiB (some 1 700 for a
-// 1645 x 1028 layer), and page faults are dear on virtual machines.  These
-// images ask the kernel for huge pages, where it offers them, so a layer
-// costs a handful of faults.
+// 1645 x 1028 layer).  These images live in huge-page blocks
+// (HugePageBlock.h), so a layer costs a handful of faults.
 
 #include <QImage>
 #include <QSize>
