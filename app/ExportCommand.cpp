@@ -16,6 +16,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <ostream>
 
 namespace veltar {
@@ -96,7 +99,22 @@ FileResult WriteOutput(DocumentController& controller, const std::string& output
     return SavePicture(controller.plane(), output, *picture);
 }
 
-int RunExportCommand(const ExportRequest& request, const char* program, std::ostream& err) {
+namespace {
+
+// The export is one short process: once its output is written and
+// committed, the system takes back its memory, threads and files at once,
+// sooner than the destructors of the layers, the document and Qt would
+// (about a tenth of the whole export's time).
+[[noreturn]] void EndProcess(int status, std::ostream& err) {
+    err.flush();
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace
+
+void RunExportCommand(const ExportRequest& request, const char* program, std::ostream& err) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char* argv[] = {const_cast<char*>(program), nullptr};
@@ -109,10 +127,10 @@ int RunExportCommand(const ExportRequest& request, const char* program, std::ost
     ScriptSession session(controller, scripts);
     const FileResult opened = OpenForExport(controller, request, request.picture.has_value() || request.webp);
     Report(opened, err);
-    if (!opened.ok) return kExitFailure;
+    if (!opened.ok) EndProcess(kExitFailure, err);
     const FileResult written = Export(controller, request);
     Report(written, err);
-    return written.ok ? kExitOk : kExitFailure;
+    EndProcess(written.ok ? kExitOk : kExitFailure, err);
 }
 
 } // namespace veltar

@@ -22,9 +22,10 @@ class DocumentController;
 //   its extension (PictureFiles.h).
 // Uses Qt's offscreen platform unless QT_QPA_PLATFORM names another.  The
 // project's messages (Japanese, UTF-8) go to `err`, one a line after
-// "veltar: ".  Returns kExitOk, or kExitFailure when the project cannot be
-// read or the output not written.
-int RunExportCommand(const ExportRequest& request, const char* program, std::ostream& err);
+// "veltar: ".  Then ends the process, without running destructors (the
+// output is committed by then), with kExitOk, or kExitFailure when the
+// project cannot be read or the output not written.
+[[noreturn]] void RunExportCommand(const ExportRequest& request, const char* program, std::ostream& err);
 
 // The steps of the export, shared with the run mode:
 // opens the project (keepStoredSize: the drawing area keeps the stored size,

@@ -10,5 +10,5 @@ extern "C" __attribute__((visibility("default"))) int VeltarRunDesktopMode(const
     using namespace veltar;
     if (line.mode == CommandLine::Mode::Run)
         return RunScriptCommand(line.runBlock, line.exporting, argv[0], std::cerr);
-    return RunExportCommand(line.exporting, argv[0], std::cerr);
+    RunExportCommand(line.exporting, argv[0], std::cerr);
 }
