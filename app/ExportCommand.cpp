@@ -12,12 +12,14 @@
 #include "ui/script/ScriptSession.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <ostream>
 
@@ -112,6 +114,13 @@ namespace {
     std::_Exit(status);
 }
 
+// Fontconfig's set-up and Qt's list of fonts take a few milliseconds before
+// the first text is drawn; they run while the project is read and compiled,
+// which needs no fonts.  (Qt's font database is safe to use from any thread.)
+std::future<void> StartFontSetUp() {
+    return std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
+
 } // namespace
 
 void RunExportCommand(const ExportRequest& request, const char* program, std::ostream& err) {
@@ -121,6 +130,7 @@ void RunExportCommand(const ExportRequest& request, const char* program, std::os
     QGuiApplication application(argc, argv);
     InstallFontSubstitutes();
     InstallFormulaDisplay();
+    std::future<void> fonts = StartFontSetUp();
     DocumentController controller;
     // The project's scripts are compiled as it is read; their messages are the project's.
     HeadlessScriptHost scripts(controller, err);
@@ -128,6 +138,7 @@ void RunExportCommand(const ExportRequest& request, const char* program, std::os
     const FileResult opened = OpenForExport(controller, request, request.picture.has_value() || request.webp);
     Report(opened, err);
     if (!opened.ok) EndProcess(kExitFailure, err);
+    fonts.wait();
     const FileResult written = Export(controller, request);
     Report(written, err);
     EndProcess(written.ok ? kExitOk : kExitFailure, err);
