@@ -1,5 +1,6 @@
 // Pictures leaving the program: the vector picture of the mixed drawing (2
-// relations, 22 points, 30 figures) as an enhanced metafile and as SVG, and a
+// relations, 22 points, 30 figures) as an enhanced metafile and as SVG, its
+// picture as PNG (real time: the writer deflates on two threads), and a
 // parameter step of the twenty-graph drawing at 1280 x 800 with and without
 // a picture series recording every redraw.
 
@@ -38,6 +39,16 @@ void MixedSvg(benchmark::State& state) {
     }
 }
 
+void MixedPng(benchmark::State& state) {
+    ScaleT& plane = ShowMixedScene();
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WritePicture(plane, PictureFormat::Png, buffer);
+        benchmark::DoNotOptimize(buffer.data().size());
+    }
+}
+
 // The step alone (argument 0) or recorded into a series of the extension
 // given by the argument: 1 numbered PNG, 2 numbered BMP, 3 an animated WebP.
 void SeriesStep(benchmark::State& state) {
@@ -55,6 +66,7 @@ void SeriesStep(benchmark::State& state) {
 
 BENCHMARK(MixedMetafile)->Unit(benchmark::kMillisecond);
 BENCHMARK(MixedSvg)->Unit(benchmark::kMillisecond);
+BENCHMARK(MixedPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SeriesStep)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace

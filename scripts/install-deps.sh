@@ -10,7 +10,7 @@ packages=(
   # the keyboard is read from the X server while long computations run
   libx11-dev
   # picture and film writers: GIF, animated WebP, enhanced metafiles
-  libgif-dev libwebp-dev libuemf-dev libpng-dev
+  libgif-dev libwebp-dev libuemf-dev zlib1g-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   # bench/count-instructions.sh counts instructions with callgrind

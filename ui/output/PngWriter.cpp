@@ -3,37 +3,118 @@
 #include <QIODevice>
 #include <QImage>
 
-#include <png.h>
+#include <zlib.h>
 
-#include <csetjmp>
+#include <array>
+#include <cstdint>
+#include <future>
+#include <vector>
 
 namespace veltar {
 
 namespace {
 
 constexpr int kZlibLevel = 2;
+// Below this many rows the second thread costs more than it saves.
+constexpr int kRowsWorthSplitting = 64;
+constexpr std::uint8_t kFilterUp = 2;
 
-void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* device = static_cast<QIODevice*>(png_get_io_ptr(png));
-    if (device->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
-        png_error(png, "write failed");
+void AppendBigEndian(QByteArray& bytes, std::uint32_t value) {
+    const char b[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    bytes.append(b, 4);
 }
 
-void Flush(png_structp) {}
+// A chunk: its length, type and data, and the CRC of type and data.
+void AppendChunk(QByteArray& file, const char (&type)[5], const QByteArray& data) {
+    AppendBigEndian(file, std::uint32_t(data.size()));
+    const qsizetype typeAt = file.size();
+    file.append(type, 4);
+    file.append(data);
+    const auto* checked = reinterpret_cast<const Bytef*>(file.constData() + typeAt);
+    AppendBigEndian(file,
+                    std::uint32_t(crc32_z(crc32_z(0, nullptr, 0), checked, std::size_t(4 + data.size()))));
+}
 
-// The rows of `image` (RGB32: blue, green, red, filler in memory); libpng's
-// errors jump back here, so nothing in this frame needs a destructor.
-bool WriteRows(png_structp png, png_infop info, const QImage& image) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_level(png, kZlibLevel);
-    png_write_info(png, info);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
-    png_set_bgr(png);
-    for (int row = 0; row < image.height(); ++row) png_write_row(png, image.constScanLine(row));
-    png_write_end(png, info);
+QByteArray Header(const QImage& image) {
+    QByteArray data;
+    AppendBigEndian(data, std::uint32_t(image.width()));
+    AppendBigEndian(data, std::uint32_t(image.height()));
+    // 8 bits a sample, RGB, deflate, adaptive filtering, no interlace.
+    data.append("\x08\x02\x00\x00\x00", 5);
+    return data;
+}
+
+// Row `y` of `image` (RGB32: blue, green, red, filler in memory) as PNG
+// stores it with the "Up" filter: the filter's byte, then the red, green and
+// blue of each pixel minus those of the pixel above (nothing above row 0).
+void FilterRow(const QImage& image, int y, std::uint8_t* out) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    const auto* above = y > 0 ? reinterpret_cast<const std::uint32_t*>(image.constScanLine(y - 1)) : nullptr;
+    *out++ = kFilterUp;
+    for (int x = 0; x < image.width(); ++x) {
+        const std::uint32_t pixel = row[x];
+        const std::uint32_t up = above ? above[x] : 0;
+        *out++ = std::uint8_t((pixel >> 16) - (up >> 16));
+        *out++ = std::uint8_t((pixel >> 8) - (up >> 8));
+        *out++ = std::uint8_t(pixel - up);
+    }
+}
+
+// Rows first..last-1, filtered and deflated as a piece of raw deflate data:
+// the image's last piece ends the stream; any other ends on a byte boundary
+// with the stream still open, so that the next piece, deflated on its own,
+// follows on.  `adler` is the Adler-32 of the filtered bytes.
+struct DeflatedRows {
+    QByteArray data;
+    uLong adler = 0;
+    std::size_t bytes = 0;
+    bool ok = false;
+};
+
+DeflatedRows DeflateRows(const QImage& image, int first, int last) {
+    DeflatedRows piece;
+    z_stream z{};
+    if (deflateInit2(&z, kZlibLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return piece;
+    std::vector<std::uint8_t> row(1 + std::size_t(image.width()) * 3);
+    std::array<Bytef, 1 << 16> out;
+    piece.adler = adler32_z(0, nullptr, 0);
+    int status = Z_OK;
+    const bool ends = last == image.height();
+    for (int y = first; y < last && status == Z_OK; ++y) {
+        FilterRow(image, y, row.data());
+        piece.adler = adler32_z(piece.adler, row.data(), row.size());
+        piece.bytes += row.size();
+        z.next_in = row.data();
+        z.avail_in = uInt(row.size());
+        const int flush = y + 1 < last ? Z_NO_FLUSH : ends ? Z_FINISH : Z_SYNC_FLUSH;
+        do {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            status = deflate(&z, flush);
+            piece.data.append(reinterpret_cast<const char*>(out.data()), qsizetype(out.size() - z.avail_out));
+        } while (z.avail_out == 0 && (status == Z_OK || status == Z_BUF_ERROR));
+        if (status == Z_BUF_ERROR) status = Z_OK; // nothing left to do for this row
+    }
+    piece.ok = status == (ends ? Z_STREAM_END : Z_OK);
+    deflateEnd(&z);
+    return piece;
+}
+
+// The image data: a zlib stream whose two halves are deflated at once, one
+// on another thread (a drawing's file is written in about half the time).
+bool ImageData(const QImage& image, QByteArray& data) {
+    const int middle = image.height() >= kRowsWorthSplitting ? image.height() / 2 : image.height();
+    std::future<DeflatedRows> second;
+    if (middle < image.height())
+        second = std::async(std::launch::async, DeflateRows, std::cref(image), middle, image.height());
+    const DeflatedRows top = DeflateRows(image, 0, middle);
+    const DeflatedRows bottom =
+        second.valid() ? second.get() : DeflatedRows{{}, adler32_z(0, nullptr, 0), 0, true};
+    if (!top.ok || !bottom.ok) return false;
+    data = QByteArray("\x78\x5E", 2); // deflate, 32 KiB window, a fast level
+    data.append(top.data);
+    data.append(bottom.data);
+    AppendBigEndian(data, std::uint32_t(adler32_combine(top.adler, bottom.adler, z_off_t(bottom.bytes))));
     return true;
 }
 
@@ -43,16 +124,13 @@ bool WritePng(const QImage& image, QIODevice& device) {
     if (image.isNull()) return false;
     const QImage rgb =
         image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    bool written = false;
-    if (info) {
-        png_set_write_fn(png, &device, WriteBytes, Flush);
-        written = WriteRows(png, info, rgb);
-    }
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    return written;
+    QByteArray data;
+    if (!ImageData(rgb, data)) return false;
+    QByteArray file("\x89PNG\r\n\x1a\n", 8);
+    AppendChunk(file, "IHDR", Header(rgb));
+    AppendChunk(file, "IDAT", data);
+    AppendChunk(file, "IEND", QByteArray());
+    return device.write(file) == file.size();
 }
 
 } // namespace veltar
