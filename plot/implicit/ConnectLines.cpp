@@ -5,6 +5,7 @@
 #include "plot/raster/PolyLineWriter.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace veltar {
 
@@ -83,10 +84,13 @@ void ConnectEndIndex::reset(int expected) {
     heads_.assign(size, -1);
     nodes_.clear();
     mask_ = size - 1;
+    shift_ = 64 - std::bit_width(mask_);
 }
 
 std::size_t ConnectEndIndex::find(std::uint64_t k) const {
-    std::size_t slot = std::size_t((k * 0x9E3779B97F4A7C15ull) >> 20) & mask_;
+    // The top bits of the product depend on every bit of the key; lower
+    // ones would let points of one row (same y, any x) crowd a few slots.
+    std::size_t slot = std::size_t((k * 0x9E3779B97F4A7C15ull) >> shift_);
     while (heads_[slot] >= 0 && keys_[slot] != k) slot = (slot + 1) & mask_;
     return slot;
 }

@@ -76,6 +76,7 @@ private:
     std::vector<int> heads_; // first node per slot, -1 when the slot is empty
     std::vector<Node> nodes_;
     std::size_t mask_ = 0;
+    int shift_ = 64; // 64 - log2(slots): the slot is the product's top bits
 };
 
 class TconnectLines {
