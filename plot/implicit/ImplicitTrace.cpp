@@ -19,8 +19,18 @@ namespace {
 
 constexpr int kUndefinedSign = 100;
 
+// Written as three independent selections (NaN last) rather than nested
+// conditions: the compiler makes them into a short branch-free loop, where
+// the nested form became a vector loop of about 21 instructions a value.
 void Signs(const double* v, int n, std::int8_t* s) {
-    for (int k = 0; k < n; ++k) s[k] = v[k] > 0 ? 1 : (v[k] < 0 ? -1 : (v[k] == 0 ? 0 : kUndefinedSign));
+    for (int k = 0; k < n; ++k) {
+        const double value = v[k];
+        std::int8_t sign = 0;
+        sign = value > 0 ? 1 : sign;
+        sign = value < 0 ? -1 : sign;
+        sign = value != value ? kUndefinedSign : sign;
+        s[k] = sign;
+    }
 }
 
 // Sum of the rewritten words of the 3 x 3 pixels around (column, row), clamped to the area.
