@@ -2,7 +2,6 @@
 
 #include "engine/compiler/Tokens.h"
 #include "engine/evaluation/EscapeCheck.h"
-#include "engine/values/Numeric.h"
 #include "plot/implicit/CfnPlotPixels.h"
 #include "plot/implicit/ConnectLines.h"
 #include "plot/implicit/ImplicitCell.h"
@@ -113,7 +112,7 @@ bool TraceRelation(RelationRows& rows, int height, const TraceJob& job) {
         if (marking) MarkRegion(job, sb.data(), r);
         if (r > 0 && job.lines) {
             TraceCells(job, top, bottom, st.data(), sb.data(), columns, r);
-            job.lines->SortOut(RoundHalfUp(Extended(r - 1) * job.factor));
+            job.lines->SortOut((r - 1) * job.factor);
         }
         top = bottom;
         st.swap(sb);
