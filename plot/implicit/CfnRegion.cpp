@@ -125,7 +125,7 @@ void FillAsVectors(const CfnCanvas& canvas, bool toAfterimage, const TPlotPixels
             while (hatched(ec + step.dx, er + step.dy)) ec += step.dx, er += step.dy;
             lines.Add(QPoint(c * factor, r * factor), QPoint(ec * factor, er * factor));
         }
-        lines.SortOut(RoundHalfUp(Extended(r - 1) * factor));
+        lines.SortOut((r - 1) * factor);
     }
     lines.AllOut();
 }

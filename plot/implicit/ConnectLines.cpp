@@ -5,6 +5,7 @@
 #include "plot/raster/PolyLineWriter.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace veltar {
 
@@ -79,24 +80,29 @@ void ConnectEndIndex::reset(int expected) {
     // polyline): the table stays at most half full.
     std::size_t size = 16;
     while (size < std::size_t(expected) * 8 + 16) size *= 2;
-    keys_.assign(size, 0);
-    heads_.assign(size, -1);
+    if (size > slots_.size() || ++generation_ == 0) {
+        slots_.assign(std::max(size, slots_.size()), Slot{});
+        generation_ = 1;
+    }
     nodes_.clear();
     mask_ = size - 1;
+    shift_ = 64 - std::bit_width(mask_);
 }
 
 std::size_t ConnectEndIndex::find(std::uint64_t k) const {
-    std::size_t slot = std::size_t((k * 0x9E3779B97F4A7C15ull) >> 20) & mask_;
-    while (heads_[slot] >= 0 && keys_[slot] != k) slot = (slot + 1) & mask_;
+    // The top bits of the product depend on every bit of the key; lower
+    // ones would let points of one row (same y, any x) crowd a few slots.
+    std::size_t slot = std::size_t((k * 0x9E3779B97F4A7C15ull) >> shift_);
+    while (slots_[slot].generation == generation_ && slots_[slot].key != k) slot = (slot + 1) & mask_;
     return slot;
 }
 
 void ConnectEndIndex::add(QPoint p, int chain) {
     const std::uint64_t k = key(p);
-    const std::size_t slot = find(k);
-    keys_[slot] = k;
-    nodes_.push_back({chain, heads_[slot]});
-    heads_[slot] = int(nodes_.size()) - 1;
+    Slot& slot = slots_[find(k)];
+    if (slot.generation != generation_) slot = Slot{k, -1, generation_};
+    nodes_.push_back({chain, slot.head});
+    slot.head = int(nodes_.size()) - 1;
 }
 
 void TconnectLines::init(QPainter* Gcanvas1, QPainter* Acanvas1, bool AIon, bool AIonly, bool CurveToLine) {

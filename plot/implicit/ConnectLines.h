@@ -47,7 +47,8 @@ private:
 
 // The open polylines by end point: a hash table from a point to the indices
 // of the polylines that had it as an end.  Entries may be stale (the
-// polyline grew since); readers check them.
+// polyline grew since); readers check them.  Emptying it between rows only
+// starts a new generation: slots of older ones count as empty.
 class ConnectEndIndex {
 public:
     // Empties the table for up to `expected` polylines.
@@ -55,8 +56,10 @@ public:
     void add(QPoint p, int chain);
     // The smallest index above `after` among the entries of p that `valid` accepts, or -1.
     template <typename Valid> int firstAfter(QPoint p, int after, Valid valid) const {
+        const Slot& slot = slots_[find(key(p))];
+        if (slot.generation != generation_) return -1;
         int best = -1;
-        for (int node = heads_[find(key(p))]; node >= 0; node = nodes_[node].next) {
+        for (int node = slot.head; node >= 0; node = nodes_[node].next) {
             const int chain = nodes_[node].chain;
             if (chain > after && (best < 0 || chain < best) && valid(chain)) best = chain;
         }
@@ -67,15 +70,21 @@ private:
     struct Node {
         int chain, next;
     };
+    struct Slot {
+        std::uint64_t key = 0;
+        int head = -1;                // first node of the key
+        std::uint32_t generation = 0; // the slot is in use when it equals generation_
+    };
     static std::uint64_t key(QPoint p) {
         return (std::uint64_t(std::uint32_t(p.x())) << 32) | std::uint32_t(p.y());
     }
     std::size_t find(std::uint64_t k) const; // the slot of k, or the empty slot where it belongs
 
-    std::vector<std::uint64_t> keys_;
-    std::vector<int> heads_; // first node per slot, -1 when the slot is empty
+    std::vector<Slot> slots_;
     std::vector<Node> nodes_;
     std::size_t mask_ = 0;
+    int shift_ = 64; // 64 - log2(slots): the slot is the product's top bits
+    std::uint32_t generation_ = 0;
 };
 
 class TconnectLines {

@@ -2,7 +2,6 @@
 
 #include "engine/compiler/Tokens.h"
 #include "engine/evaluation/EscapeCheck.h"
-#include "engine/values/Numeric.h"
 #include "plot/implicit/CfnPlotPixels.h"
 #include "plot/implicit/ConnectLines.h"
 #include "plot/implicit/ImplicitCell.h"
@@ -19,8 +18,18 @@ namespace {
 
 constexpr int kUndefinedSign = 100;
 
+// Written as three independent selections (NaN last) rather than nested
+// conditions: the compiler makes them into a short branch-free loop, where
+// the nested form became a vector loop of about 21 instructions a value.
 void Signs(const double* v, int n, std::int8_t* s) {
-    for (int k = 0; k < n; ++k) s[k] = v[k] > 0 ? 1 : (v[k] < 0 ? -1 : (v[k] == 0 ? 0 : kUndefinedSign));
+    for (int k = 0; k < n; ++k) {
+        const double value = v[k];
+        std::int8_t sign = 0;
+        sign = value > 0 ? 1 : sign;
+        sign = value < 0 ? -1 : sign;
+        sign = value != value ? kUndefinedSign : sign;
+        s[k] = sign;
+    }
 }
 
 // Sum of the rewritten words of the 3 x 3 pixels around (column, row), clamped to the area.
@@ -103,7 +112,7 @@ bool TraceRelation(RelationRows& rows, int height, const TraceJob& job) {
         if (marking) MarkRegion(job, sb.data(), r);
         if (r > 0 && job.lines) {
             TraceCells(job, top, bottom, st.data(), sb.data(), columns, r);
-            job.lines->SortOut(RoundHalfUp(Extended(r - 1) * job.factor));
+            job.lines->SortOut((r - 1) * job.factor);
         }
         top = bottom;
         st.swap(sb);

@@ -53,6 +53,24 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"curveToLine", {{a, b}, {b, c}, {d, e}}, true, {{a, c}, {d, e}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Ends of one row differ only in x; each is found under its own point, and
+// a reset forgets every entry of the rows before, at any table size.
+TEST(ConnectEndIndexTest, FindsEachEndAndForgetsThemAtReset) {
+    ConnectEndIndex ends;
+    const auto any = [](int) { return true; };
+    for (const int count : {3, 300, 40}) {
+        ends.reset(count);
+        for (int x = 0; x < count; ++x) ends.add({x, 7}, x);
+        ends.add({1, 7}, count + 5); // a second polyline at (1, 7)
+        for (int x = 0; x < count; ++x) EXPECT_EQ(ends.firstAfter({x, 7}, -1, any), x) << count << " " << x;
+        EXPECT_EQ(ends.firstAfter({1, 7}, 1, any), count + 5);
+        EXPECT_EQ(ends.firstAfter({1, 7}, -1, [](int chain) { return chain != 1; }), count + 5);
+        EXPECT_EQ(ends.firstAfter({count, 7}, -1, any), -1);
+        ends.reset(count);
+        for (int x = 0; x < count; ++x) EXPECT_EQ(ends.firstAfter({x, 7}, -1, any), -1) << count << " " << x;
+    }
+}
+
 TEST(ConnectLinesTest, RetiresOnlyWhatLiesAboveTheCut) {
     TconnectLines lines;
     lines.init(nullptr, nullptr, false, false, false);
