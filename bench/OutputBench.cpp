@@ -1,6 +1,6 @@
 // Pictures leaving the program: the vector picture of the mixed drawing (2
 // relations, 22 points, 30 figures) as an enhanced metafile and as SVG, its
-// picture as PNG (real time: the writer deflates on two threads), and a
+// picture as PNG (in real time: the PNG writer deflates on two threads), and a
 // parameter step of the twenty-graph drawing at 1280 x 800 with and without
 // a picture series recording every redraw.
 
@@ -29,22 +29,14 @@ void MixedMetafile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(MetafileBytes(plane, resolution));
 }
 
-void MixedSvg(benchmark::State& state) {
+// The mixed drawing written as SVG (argument 0) or as its PNG picture (1).
+void MixedPicture(benchmark::State& state) {
     ScaleT& plane = ShowMixedScene();
+    const PictureFormat format = state.range(0) == 0 ? PictureFormat::Svg : PictureFormat::Png;
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        WritePicture(plane, PictureFormat::Svg, buffer);
-        benchmark::DoNotOptimize(buffer.data().size());
-    }
-}
-
-void MixedPng(benchmark::State& state) {
-    ScaleT& plane = ShowMixedScene();
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        WritePicture(plane, PictureFormat::Png, buffer);
+        WritePicture(plane, format, buffer);
         benchmark::DoNotOptimize(buffer.data().size());
     }
 }
@@ -65,8 +57,7 @@ void SeriesStep(benchmark::State& state) {
 }
 
 BENCHMARK(MixedMetafile)->Unit(benchmark::kMillisecond);
-BENCHMARK(MixedSvg)->Unit(benchmark::kMillisecond);
-BENCHMARK(MixedPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MixedPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SeriesStep)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
