@@ -22,8 +22,18 @@ std::string Narrow(const std::u16string& text) {
     return out;
 }
 
+// The fixed slot whose text a number is ("0".."22"), or -1.
+int FixedSlotOf(const std::u16string& text) {
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    if (!digits || text.empty() || text.size() > 2 || (text.size() == 2 && text[0] == u'0')) return -1;
+    const int value = text.size() == 1 ? text[0] - u'0' : (text[0] - u'0') * 10 + (text[1] - u'0');
+    return value <= kLastFixedConstSlot ? value : -1;
+}
+
 int FindSlot(const TVeltarfunction& f, const std::u16string& text) {
-    for (int slot = kFirstConstSlot; slot <= f.Lastconst; ++slot)
+    if (const int fixed = FixedSlotOf(text); fixed >= 0) return fixed;
+    for (int slot = kLastFixedConstSlot + 1; slot <= f.Lastconst; ++slot)
         if (f.constText(slot) == text) return slot;
     return kLastConstSlot + 1;
 }
@@ -58,8 +68,9 @@ bool CheckPlacement(CompileJob& job) {
 }
 
 bool CheckConstantTexts(CompileJob& job) {
-    for (int slot = 1; slot <= job.f.Lastconst; ++slot) {
-        std::u16string& text = job.f.constText(slot);
+    // The fixed slots' texts are short and without a point.
+    for (int slot = kLastFixedConstSlot + 1; slot <= job.f.Lastconst; ++slot) {
+        std::u16string& text = job.f.ownConstText(slot);
         if (text.size() > 20) return job.fail(msg::NumberTooLong);
         std::size_t dots = std::count(text.begin(), text.end(), u'.');
         if (dots > 1) return job.fail(msg::DecimalPointMisplaced);
@@ -80,14 +91,20 @@ std::u16string Quoted(int token) {
     return u"\"" + std::u16string(TokenName(token)) + u"\"";
 }
 
-// The constant table's entries for slots -1..22 and one new slot per number
-// in the token string, as far as the last slot: the table is then one
-// allocation, and no larger than the expression needs.
-std::size_t ConstantTableSize(const TokenString& s) {
-    int slots = 22;
-    for (std::size_t i = 0; i < s.size() && slots < kLastConstSlot; ++i)
-        if (IsNumberChar(s[i]) && (i == 0 || !IsNumberChar(s[i - 1]))) ++slots;
-    return std::size_t(slots - kFirstConstSlot + 1);
+// One own constant slot per number in the token string that is not a fixed
+// slot's, as far as the last slot: the table is then one allocation, and no
+// larger than the expression needs.
+std::size_t OwnConstantCount(const TokenString& s) {
+    int slots = kLastFixedConstSlot;
+    std::u16string number;
+    for (std::size_t i = 0; i < s.size() && slots < kLastConstSlot; ++i) {
+        if (IsNumberChar(s[i])) number += TokenName(s[i]);
+        const bool ends = !number.empty() && (i + 1 == s.size() || !IsNumberChar(s[i + 1]));
+        if (!ends) continue;
+        if (FixedSlotOf(number) < 0) ++slots;
+        number.clear();
+    }
+    return std::size_t(slots - kLastFixedConstSlot);
 }
 
 } // namespace
@@ -121,15 +138,12 @@ bool CheckHeaders(CompileJob& job) {
 
 bool ExtractConstants(CompileJob& job) {
     TVeltarfunction& f = job.f;
-    const std::size_t tableSize = ConstantTableSize(job.s);
-    f.ConstList.reserve(tableSize);
-    f.constvalueList.reserve(tableSize);
-    for (int slot = kFirstConstSlot; slot <= 22; ++slot) {
-        std::string digits = std::to_string(slot);
-        f.constText(slot) = std::u16string(digits.begin(), digits.end());
-        f.constValue(slot) = MakeReal(slot);
-    }
-    f.Lastconst = 22;
+    const std::size_t ownCount = OwnConstantCount(job.s);
+    f.ConstList.clear();
+    f.constvalueList.clear();
+    f.ConstList.reserve(ownCount);
+    f.constvalueList.reserve(ownCount);
+    f.Lastconst = kLastFixedConstSlot;
     TokenString out;
     std::size_t i = 0;
     for (; i < job.s.size() && f.Lastconst <= 49; ++i) {
@@ -143,15 +157,15 @@ bool ExtractConstants(CompileJob& job) {
         int slot = FindSlot(f, text);
         if (slot > kLastConstSlot) {
             slot = ++f.Lastconst;
-            f.constText(slot) = text;
+            f.ownConstText(slot) = text;
         }
         out += ConstCodeOf(slot);
     }
     if (i < job.s.size()) return job.fail(msg::TooManyConstants);
     job.s = out;
-    for (int slot = 23; slot <= f.Lastconst; ++slot) {
+    for (int slot = kLastFixedConstSlot + 1; slot <= f.Lastconst; ++slot) {
         std::optional<Extended> value = ParseNumber(Narrow(f.constText(slot)));
-        f.constValue(slot) = value ? MakeReal(*value) : MakeUndefined(1);
+        f.ownConstValue(slot) = value ? MakeReal(*value) : MakeUndefined(1);
     }
     return true;
 }

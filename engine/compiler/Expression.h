@@ -8,6 +8,7 @@
 
 #include "engine/values/Value.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,37 +16,58 @@
 namespace veltar {
 
 inline constexpr int kFirstConstSlot = -1;
+inline constexpr int kLastFixedConstSlot = 22;
 inline constexpr int kLastConstSlot = 50;
 inline constexpr char16_t kConstCodeBase = 231; // code of constant slot 0
+
+// The fixed constant slots -1..22 hold their own numbers in every
+// expression: the compiler puts parameter slots and small counts there, and a
+// number typed as one of them reuses its slot.
+const std::u16string& FixedConstText(int slot);
+inline constexpr std::array<Tvalue, kLastFixedConstSlot - kFirstConstSlot + 1> kFixedConstValues = [] {
+    std::array<Tvalue, kLastFixedConstSlot - kFirstConstSlot + 1> values{};
+    for (int slot = kFirstConstSlot; slot <= kLastFixedConstSlot; ++slot)
+        values[std::size_t(slot - kFirstConstSlot)] = {
+            .Value = Extended(slot), .dimension = kNumber, .effective = true};
+    return values;
+}();
 
 struct TVeltarfunction {
     std::u16string TextType;
     std::u16string DispType;
     std::u16string ExecType;
-    // The constant table, index slot + 1, read and written through constText
-    // and constValue.  It grows only as far as slots are written, so a blank
-    // expression is small and cheap to copy and reset; a slot never written
-    // reads as an empty text and the default value.  The compiler reserves
-    // the table's size before it writes the first slot.
+    // The constant table of the expression's own numbers, slots 23..Lastconst
+    // at index slot - 23, read through constText and constValue (which also
+    // answer for the fixed slots) and written by the compiler through
+    // ownConstText and ownConstValue.  It grows only as far as slots are
+    // written, so an expression without numbers of its own is small and cheap
+    // to copy and reset; a slot never written reads as an empty text and the
+    // default value.
     std::vector<std::u16string> ConstList;
     std::vector<Tvalue> constvalueList;
     int Lastconst = 0;
     bool visible = true;
 
-    std::u16string& constText(int slot) { return GrownTo(ConstList, slot + 1); }
-    const std::u16string& constText(int slot) const { return EntryOrBlank(ConstList, slot + 1); }
-    Tvalue& constValue(int slot) { return GrownTo(constvalueList, slot + 1); }
-    const Tvalue& constValue(int slot) const { return EntryOrBlank(constvalueList, slot + 1); }
+    const std::u16string& constText(int slot) const {
+        return slot <= kLastFixedConstSlot ? FixedConstText(slot) : EntryOrBlank(ConstList, OwnIndex(slot));
+    }
+    const Tvalue& constValue(int slot) const {
+        return slot <= kLastFixedConstSlot ? kFixedConstValues[std::size_t(slot - kFirstConstSlot)]
+                                           : EntryOrBlank(constvalueList, OwnIndex(slot));
+    }
+    std::u16string& ownConstText(int slot) { return GrownTo(ConstList, OwnIndex(slot)); }
+    Tvalue& ownConstValue(int slot) { return GrownTo(constvalueList, OwnIndex(slot)); }
     bool empty() const { return TextType.empty(); }
 
 private:
-    template <typename T> static T& GrownTo(std::vector<T>& list, int index) {
-        if (std::size_t(index) >= list.size()) list.resize(std::size_t(index) + 1);
-        return list[std::size_t(index)];
+    static std::size_t OwnIndex(int slot) { return std::size_t(slot - kLastFixedConstSlot - 1); }
+    template <typename T> static T& GrownTo(std::vector<T>& list, std::size_t index) {
+        if (index >= list.size()) list.resize(index + 1);
+        return list[index];
     }
-    template <typename T> static const T& EntryOrBlank(const std::vector<T>& list, int index) {
+    template <typename T> static const T& EntryOrBlank(const std::vector<T>& list, std::size_t index) {
         static const T blank{};
-        return std::size_t(index) < list.size() ? list[std::size_t(index)] : blank;
+        return index < list.size() ? list[index] : blank;
     }
 };
 

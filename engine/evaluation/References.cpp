@@ -93,19 +93,26 @@ public:
     explicit ReferenceWalk(int token) : token_(token) {}
 
     // The name and the form are views: both outlive the call that holds them
-    // on the path, and no text is copied per definition visited.
+    // on the path, and no text is copied per definition visited.  The path is
+    // the chain of the visits on the stack: a walk allocates nothing.
     bool enter(std::u16string_view name, const TVeltarfunction& d, int owner) {
-        const Visit visit{name, d.ExecType};
-        if (std::find(path_.begin(), path_.end(), visit) != path_.end()) return false;
-        path_.push_back(visit);
+        const Visit visit{name, d.ExecType, last_};
+        for (const Visit* on = last_; on; on = on->caller)
+            if (on->name == visit.name && on->form == visit.form) return false;
+        last_ = &visit;
         bool found = uses(d, owner) || follow(d);
-        path_.pop_back();
+        last_ = visit.caller;
         return found;
     }
 
 private:
-    // A definition on the current chain: its name and executable form.
-    using Visit = std::pair<std::u16string_view, std::u16string_view>;
+    // A definition on the current chain: its name and executable form, and
+    // the visit it was entered from.
+    struct Visit {
+        std::u16string_view name;
+        std::u16string_view form;
+        const Visit* caller;
+    };
 
     bool inForm(const std::u16string& e) const {
         const char16_t token = char16_t(token_);
@@ -176,7 +183,7 @@ private:
     }
 
     int token_;
-    std::vector<Visit> path_;
+    const Visit* last_ = nullptr;
 };
 
 // The walk of the circular-definition check: the same definitions, with the

@@ -16,8 +16,11 @@
 #include "engine/values/Numeric.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace veltar {
@@ -94,7 +97,9 @@ public:
         : request_(request), marks_(marks), f_(*request.f), x_(request.x), y_(request.y), w_(request.w),
           z_(request.z), depth_(request.depth), stride_(request.stride), recompute_(request.recomputeGraphs),
           prmRow_(request.prmRow), prmSlot_(request.prmSlot), axis_(request.axis), lo_(axis_.lo()),
-          hi_(axis_.hi()) {}
+          hi_(axis_.hi()) {
+        stack_.reserve(kInlineSlots);
+    }
 
     ~RowRun() {
         for (Slot& slot : stack_) {
@@ -848,7 +853,14 @@ private:
     int prmSlot_;
     EvalAxis axis_;
     int lo_, hi_;
-    std::vector<Slot> stack_;
+    // The stack of a short form, nearly every form, lives in the run itself;
+    // a longer one takes its memory from the heap.  A run is made for every
+    // row evaluation and user call, so this spares the allocations of the
+    // stack's growth.
+    static constexpr std::size_t kInlineSlots = 16;
+    alignas(Slot) std::array<std::byte, kInlineSlots * sizeof(Slot)> stackBuffer_;
+    std::pmr::monotonic_buffer_resource stackMemory_{stackBuffer_.data(), stackBuffer_.size()};
+    std::pmr::vector<Slot> stack_{&stackMemory_};
     std::vector<std::pair<const TAValue*, FastPtr>> fastInputs_;
     std::vector<RowFrame> frames_;
     std::vector<std::pair<const TAValue*, const TAValue*>> savedRows_;

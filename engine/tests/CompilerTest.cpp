@@ -135,6 +135,41 @@ TEST_F(CompilerTest, ConstantTableHoldsTwentyEightNewNumbers) {
     EXPECT_EQ(Compiled(".5").constText(23), u"0.5");
 }
 
+TEST_F(CompilerTest, NumbersNamingTheFixedSlotsReuseThem) {
+    struct Case {
+        const char* text;
+        int lastconst;     // 22 when every number is a fixed slot
+        Extended firstOwn; // the value of slot 23, when there is one
+    };
+    const Case cases[] = {
+        {"0+9+10+22", 22, 0}, {"23", 23, 23},         {"05", 23, 5},         {"5.0+5", 23, 5},
+        {"22+22.0", 23, 22},  {"100+3+100", 23, 100}, {"1.5+2.5", 24, 1.5L},
+    };
+    for (const Case& c : cases) {
+        const TVeltarfunction f = Compiled(c.text);
+        EXPECT_EQ(f.Lastconst, c.lastconst) << c.text;
+        if (c.lastconst > 22) EXPECT_EQ(f.constValue(23).Value, c.firstOwn) << c.text;
+        EXPECT_EQ(Evaluate(f).Value, Calc(std::string("0+") + c.text).Value) << c.text;
+    }
+    // The fixed slots read alike in every expression, with or without numbers.
+    for (const char* text : {"", "x", "7.25"}) {
+        const TVeltarfunction f = Compiled(text);
+        for (int slot = -1; slot <= 22; ++slot) {
+            EXPECT_EQ(f.constText(slot), U16(std::to_string(slot))) << text;
+            EXPECT_EQ(f.constValue(slot).Value, slot) << text;
+            EXPECT_TRUE(f.constValue(slot).effective) << text;
+        }
+    }
+    // Compiling an expression again keeps none of the numbers it had.
+    TVeltarfunction f = Compiled("1.5+2.5");
+    f.TextType = u"3.5";
+    ASSERT_TRUE(CompileText(f, mode::Plain, true).ok);
+    EXPECT_EQ(f.Lastconst, 23);
+    EXPECT_EQ(f.constText(23), u"3.5");
+    EXPECT_TRUE(f.constText(24).empty());
+    EXPECT_FALSE(f.constValue(24).effective);
+}
+
 TEST_F(CompilerTest, TokenizerCanonicalText) {
     struct Case {
         const char* typed;
