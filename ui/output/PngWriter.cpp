@@ -15,6 +15,11 @@ namespace veltar {
 namespace {
 
 constexpr int kZlibLevel = 2;
+// zlib's hash table at memory level 5 (1 << 12 entries instead of 1 << 15):
+// zlib shifts the whole table each time its 32 KiB window moves on, which
+// at the default size took a quarter of the time on a drawing, and the
+// smaller table finds its matches as well (the file is no larger).
+constexpr int kZlibMemoryLevel = 5;
 // Below this many rows the second thread costs more than it saves.
 constexpr int kRowsWorthSplitting = 64;
 constexpr std::uint8_t kFilterUp = 2;
@@ -44,16 +49,14 @@ QByteArray Header(const QImage& image) {
     return data;
 }
 
-// Row `y` of `image` (RGB32: blue, green, red, filler in memory) as PNG
-// stores it with the "Up" filter: the filter's byte, then the red, green and
-// blue of each pixel minus those of the pixel above (nothing above row 0).
-void FilterRow(const QImage& image, int y, std::uint8_t* out) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-    const auto* above = y > 0 ? reinterpret_cast<const std::uint32_t*>(image.constScanLine(y - 1)) : nullptr;
+// A row of RGB32 pixels (blue, green, red, filler in memory) as PNG stores
+// it with the "Up" filter: the filter's byte, then the red, green and blue of
+// each pixel minus those of the pixel above.
+void FilterRow(const std::uint32_t* row, const std::uint32_t* above, int width, std::uint8_t* out) {
     *out++ = kFilterUp;
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
         const std::uint32_t pixel = row[x];
-        const std::uint32_t up = above ? above[x] : 0;
+        const std::uint32_t up = above[x];
         *out++ = std::uint8_t((pixel >> 16) - (up >> 16));
         *out++ = std::uint8_t((pixel >> 8) - (up >> 8));
         *out++ = std::uint8_t(pixel - up);
@@ -74,14 +77,21 @@ struct DeflatedRows {
 DeflatedRows DeflateRows(const QImage& image, int first, int last) {
     DeflatedRows piece;
     z_stream z{};
-    if (deflateInit2(&z, kZlibLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return piece;
-    std::vector<std::uint8_t> row(1 + std::size_t(image.width()) * 3);
+    if (deflateInit2(&z, kZlibLevel, Z_DEFLATED, -MAX_WBITS, kZlibMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+        return piece;
+    const int width = image.width();
+    std::vector<std::uint8_t> row(1 + std::size_t(width) * 3);
+    // What row 0 has above it: nothing, that is zeros.
+    const std::vector<std::uint32_t> zeros(std::size_t(width), 0);
     std::array<Bytef, 1 << 16> out;
     piece.adler = adler32_z(0, nullptr, 0);
     int status = Z_OK;
     const bool ends = last == image.height();
     for (int y = first; y < last && status == Z_OK; ++y) {
-        FilterRow(image, y, row.data());
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        const auto* above =
+            y > 0 ? reinterpret_cast<const std::uint32_t*>(image.constScanLine(y - 1)) : zeros.data();
+        FilterRow(pixels, above, width, row.data());
         piece.adler = adler32_z(piece.adler, row.data(), row.size());
         piece.bytes += row.size();
         z.next_in = row.data();
