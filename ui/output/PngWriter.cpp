@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <future>
 #include <vector>
 
@@ -51,15 +52,20 @@ QByteArray Header(const QImage& image) {
 
 // A row of RGB32 pixels (blue, green, red, filler in memory) as PNG stores
 // it with the "Up" filter: the filter's byte, then the red, green and blue of
-// each pixel minus those of the pixel above.
+// each pixel minus those of the pixel above.  `out` has room for one byte
+// more than the row: each pixel is written as four bytes, the fourth of which
+// the next pixel overwrites.
 void FilterRow(const std::uint32_t* row, const std::uint32_t* above, int width, std::uint8_t* out) {
+    constexpr std::uint32_t kHigh = 0x80808080u;
     *out++ = kFilterUp;
-    for (int x = 0; x < width; ++x) {
-        const std::uint32_t pixel = row[x];
-        const std::uint32_t up = above[x];
-        *out++ = std::uint8_t((pixel >> 16) - (up >> 16));
-        *out++ = std::uint8_t((pixel >> 8) - (up >> 8));
-        *out++ = std::uint8_t(pixel - up);
+    for (int x = 0; x < width; ++x, out += 3) {
+        const std::uint32_t pixel = row[x], up = above[x];
+        // The four bytes' differences at once, each modulo 256.
+        const std::uint32_t difference = ((pixel | kHigh) - (up & ~kHigh)) ^ ((pixel ^ ~up) & kHigh);
+        // 0x..RRGGBB turned round is 0xBBGGRR.., so shifted it lies in
+        // memory as red, green, blue.
+        const std::uint32_t bytes = __builtin_bswap32(difference) >> 8;
+        std::memcpy(out, &bytes, sizeof bytes);
     }
 }
 
@@ -80,7 +86,7 @@ DeflatedRows DeflateRows(const QImage& image, int first, int last) {
     if (deflateInit2(&z, kZlibLevel, Z_DEFLATED, -MAX_WBITS, kZlibMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
         return piece;
     const int width = image.width();
-    std::vector<std::uint8_t> row(1 + std::size_t(width) * 3);
+    std::vector<std::uint8_t> row(1 + std::size_t(width) * 3 + 1);
     // What row 0 has above it: nothing, that is zeros.
     const std::vector<std::uint32_t> zeros(std::size_t(width), 0);
     std::array<Bytef, 1 << 16> out;
@@ -92,10 +98,11 @@ DeflatedRows DeflateRows(const QImage& image, int first, int last) {
         const auto* above =
             y > 0 ? reinterpret_cast<const std::uint32_t*>(image.constScanLine(y - 1)) : zeros.data();
         FilterRow(pixels, above, width, row.data());
-        piece.adler = adler32_z(piece.adler, row.data(), row.size());
-        piece.bytes += row.size();
+        const std::size_t rowBytes = row.size() - 1;
+        piece.adler = adler32_z(piece.adler, row.data(), rowBytes);
+        piece.bytes += rowBytes;
         z.next_in = row.data();
-        z.avail_in = uInt(row.size());
+        z.avail_in = uInt(rowBytes);
         const int flush = y + 1 < last ? Z_NO_FLUSH : ends ? Z_FINISH : Z_SYNC_FLUSH;
         do {
             z.next_out = out.data();

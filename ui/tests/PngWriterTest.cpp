@@ -35,6 +35,22 @@ TEST(PngWriter, ReadsBackTheSamePixels) {
     }
 }
 
+// Every byte above every byte, in every colour channel, so that every
+// difference the row filter forms (with and without borrow) is written and
+// read back: row 2k holds 0..255, the row below it the same shifted by k.
+TEST(PngWriter, ReadsBackEveryByteAboveEveryByte) {
+    QImage image(256, 512, QImage::Format_RGB32);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const int value = (x + (y % 2) * (y / 2)) % 256;
+            image.setPixel(x, y, qRgb(value, 255 - value, value ^ 0x5A));
+        }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WritePng(image, buffer));
+    EXPECT_EQ(QImage::fromData(buffer.data(), "png").convertToFormat(QImage::Format_RGB32), image);
+}
+
 TEST(PngWriter, RefusesAnEmptyImageAndAClosedDevice) {
     QBuffer open;
     open.open(QIODevice::WriteOnly);
