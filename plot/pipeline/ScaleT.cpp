@@ -269,7 +269,11 @@ void ScaleT::SetAimage() {
         SetBpntValue(*this);
         if (!redrawLayer) playOnto(1, AfterimageMeta);
     }
-    if (redrawLayer) {
+    if (redrawLayer && Bpnt().empty()) {
+        // Without afterimages the layer is blank: it is made blank when a
+        // frame is first played onto it.
+        GraphLayers[1] = QImage();
+    } else if (redrawLayer) {
         fillLayer(1);
         // The stored afterimages are replayed straight onto their layer: the
         // picture would only be played there, and recording and checking a
