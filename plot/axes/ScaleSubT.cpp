@@ -66,11 +66,15 @@ void ScaleSubT::SetRatio() {
     sigfigure = std::isnan(decimals) ? 0 : int(std::min(decimals, Extended(kMaxDecimals)));
 }
 
-Extended ScaleSubT::WtoVE(Extended z) {
-    if (Identity == u'y') z = -z;
+ViewMapping ScaleSubT::Mapping() const {
     const int factor = Plot().ResolutionFactor;
-    const Extended v = (z * Ratio + Center) * factor;
-    OutOfArea = v > Extended(VHigh) * factor || v < 0;
+    return {Identity == u'y' ? -1.0L : 1.0L, Ratio, Center, factor, Extended(Plot().PixelLimit())};
+}
+
+Extended ScaleSubT::WtoVE(Extended z) {
+    const ViewMapping mapping = Mapping();
+    const Extended v = mapping.toView(z);
+    OutOfArea = v > Extended(VHigh) * mapping.factor || v < 0;
     return v;
 }
 
@@ -89,8 +93,7 @@ int ScaleSubT::WtoVR(Extended z) {
 int ScaleSubT::VEtoVplus(Extended z) {
     const Extended limit = Plot().PixelLimit();
     OutOfArea = z > limit || z < -limit || std::isnan(z);
-    if (std::isnan(z)) return 0;
-    return RoundHalfUp(std::clamp(z, -limit, limit));
+    return ViewMapping::PixelOf(z, limit);
 }
 
 Extended ScaleSubT::VtoWE(Extended z) const {

@@ -9,6 +9,10 @@
 
 #include "document/AxisState.h"
 #include "engine/values/Extended.h"
+#include "engine/values/Numeric.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <functional>
 #include <string>
@@ -18,6 +22,20 @@ namespace veltar {
 // The fields that files and settings keep live in the document's AxisState;
 // the axis works on them through the references below (named as the file
 // and the rest of the program name them), and keeps only what it derives.
+// WtoVE and VEtoVplus with the axis' mapping and the resolution read once,
+// for loops that map a whole row of values (neither notes OutOfArea).
+struct ViewMapping {
+    Extended sign, ratio, center;
+    int factor;
+    Extended limit;
+    Extended toView(Extended z) const { return (sign * z * ratio + center) * factor; }
+    int toPixel(Extended v) const { return PixelOf(v, limit); }
+    // A view value rounded to a pixel, within +-limit; 0 for NaN.
+    static int PixelOf(Extended v, Extended limit) {
+        return std::isnan(v) ? 0 : RoundHalfUp(std::clamp(v, -limit, limit));
+    }
+};
+
 class ScaleSubT {
 public:
     ScaleSubT(char16_t identity, AxisState& stored);
@@ -59,6 +77,7 @@ public:
     bool SetArea(Extended low, Extended high);
     void SetRatio();
 
+    ViewMapping Mapping() const;
     Extended WtoVE(Extended z);
     int WtoV(Extended z);
     Extended WtoVRE(Extended z) const;

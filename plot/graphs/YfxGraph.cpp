@@ -37,6 +37,7 @@ struct Columns {
         : lo(std::max(plane.x.VLow - 1, kRowLow)), hi(std::min(plane.x.VHigh + 1, kRowHigh)) {
         const int n = std::max(hi - lo + 1, 0), factor = Plot().ResolutionFactor;
         const Extended bottom = RoundHalfUp(Extended(plane.y.VHigh) * factor);
+        const ViewMapping y = plane.y.Mapping();
         v.resize(n), yv.resize(n), e.resize(n), out.resize(n), p.resize(n), x.resize(n), marks.resize(n);
         for (int i = lo; i <= hi; ++i) {
             const int k = i - lo;
@@ -44,8 +45,8 @@ struct Columns {
             const Tvalue t = DemoteComplex(row.D(i));
             e[k] = t.effective && t.dimension == kNumber && i != lo && i != hi;
             v[k] = t.Value;
-            yv[k] = e[k] ? plane.y.WtoVE(v[k]) : 0;
-            p[k] = plane.y.VEtoVplus(yv[k]);
+            yv[k] = e[k] ? y.toView(v[k]) : 0;
+            p[k] = y.toPixel(yv[k]);
             out[k] = yv[k] > bottom || yv[k] < 0;
             x[k] = i * factor;
             marks[k] = continuity.at(i);
