@@ -67,9 +67,9 @@ FileResult ReadDocument(const TstringData& store) {
     FileResult result;
     try {
         ResetForReading();
-        TstringData copy = store;
-        copy.open();
-        ReadContext context{copy, false, false, false, result};
+        TstringData reader = TstringData::ReaderOf(store);
+        reader.open();
+        ReadContext context{reader, false, false, false, result};
         ReadSections(context);
         Finish(context);
     } catch (const std::exception&) {

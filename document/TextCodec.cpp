@@ -13,15 +13,19 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF", 3);
 const QByteArray kUtf16Mark("\xFF\xFE", 2);
 
 // Calls `take` with every line of `text`; CR LF, LF and a lone CR end a line.
+// The characters are read as plain UTF-16 units, without a checked index.
 template <class Take> void ForEachLine(QStringView text, Take take) {
+    const char16_t* const units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n') continue;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
+        if (c != u'\r' && c != u'\n') continue;
         take(text.mid(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        if (c == u'\r' && i + 1 < size && units[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) take(text.mid(start));
+    if (start < size) take(text.mid(start));
 }
 
 } // namespace

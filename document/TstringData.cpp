@@ -29,16 +29,27 @@ std::u16string FileForm(std::u16string_view text) {
     return form;
 }
 
+TextLines& TstringData::owned() {
+    if (shared_) {
+        lines_ = *shared_;
+        shared_ = nullptr;
+    }
+    return lines_;
+}
+
 void TstringData::Insert(int index, std::u16string line) {
-    lines_.insert(lines_.begin() + std::ptrdiff_t(first_) + index, std::move(line));
+    TextLines& lines = owned();
+    lines.insert(lines.begin() + std::ptrdiff_t(first_) + index, std::move(line));
 }
 
 void TstringData::Delete(int index) {
-    lines_.erase(lines_.begin() + std::ptrdiff_t(first_) + index);
+    TextLines& lines = owned();
+    lines.erase(lines.begin() + std::ptrdiff_t(first_) + index);
 }
 
 void TstringData::Clear() {
     lines_.clear();
+    shared_ = nullptr;
     first_ = 0;
     wstr_.clear();
     wpos_ = 0;
@@ -50,7 +61,7 @@ void TstringData::Assign(TextLines lines) {
 }
 
 TextLines TstringData::Lines() const {
-    return TextLines(lines_.begin() + std::ptrdiff_t(first_), lines_.end());
+    return TextLines(list().begin() + std::ptrdiff_t(first_), list().end());
 }
 
 void TstringData::appendSeparated(char16_t separator, std::u16string_view text) {
@@ -79,7 +90,7 @@ void TstringData::write(bool x) {
 }
 
 void TstringData::writeln() {
-    lines_.push_back(std::u16string(wstr()));
+    owned().push_back(std::u16string(wstr()));
     wstr_.clear();
     wpos_ = 0;
 }

@@ -34,10 +34,10 @@ std::u16string FileForm(std::u16string_view text);
 class TstringData {
 public:
     // --- the list (indices count the lines not yet consumed by readln) ---
-    int Count() const { return int(lines_.size() - first_); }
-    const std::u16string& Get(int index) const { return lines_[first_ + std::size_t(index)]; }
-    void Put(int index, std::u16string line) { lines_[first_ + std::size_t(index)] = std::move(line); }
-    void Add(std::u16string line) { lines_.push_back(std::move(line)); }
+    int Count() const { return int(list().size() - first_); }
+    const std::u16string& Get(int index) const { return list()[first_ + std::size_t(index)]; }
+    void Put(int index, std::u16string line) { owned()[first_ + std::size_t(index)] = std::move(line); }
+    void Add(std::u16string line) { owned().push_back(std::move(line)); }
     void Insert(int index, std::u16string line);
     void Delete(int index);
     // Empties the list and wstr.
@@ -69,6 +69,11 @@ public:
     void writeln(const TVeltarfunction& f);
 
     // --- reading ---
+    // A store that reads `store`'s lines from its read position without
+    // copying them: `store` must outlive it and stay unchanged while it
+    // reads.  Reading leaves `store` as it is; a change to the reader's list
+    // first gives the reader its own copy of the lines.
+    static TstringData ReaderOf(const TstringData& store);
     // wstr := line 0, or empty when the list is empty.
     void open();
     // A blank-separated token as a decimal 32-bit integer; x when missing or malformed.
@@ -125,8 +130,13 @@ private:
     std::u16string_view takeToken();
     void appendSeparated(char16_t separator, std::u16string_view text);
 
+    const TextLines& list() const { return shared_ ? *shared_ : lines_; }
+    // The list as the store's own, copied first when it is another store's.
+    TextLines& owned();
+
     TextLines lines_;
-    std::size_t first_ = 0; // lines_[0 .. first_) were consumed by readln
+    const TextLines* shared_ = nullptr; // the lines read, when they are another store's
+    std::size_t first_ = 0;             // list()[0 .. first_) were consumed by readln
     std::u16string wstr_;
     std::size_t wpos_ = 0; // wstr_[0 .. wpos_) was consumed by reads
 };

@@ -48,10 +48,17 @@ void TstringData::open() {
     wpos_ = 0;
 }
 
+TstringData TstringData::ReaderOf(const TstringData& store) {
+    TstringData reader;
+    reader.shared_ = &store.list();
+    reader.first_ = store.first_;
+    return reader;
+}
+
 void TstringData::readln() {
     if (Count() > 0) {
-        // Release the consumed line's text: a reader keeps bounded memory.
-        std::u16string().swap(lines_[first_]);
+        // Release the consumed line's text of an own list: a reader keeps bounded memory.
+        if (!shared_) std::u16string().swap(lines_[first_]);
         ++first_;
     }
     open();

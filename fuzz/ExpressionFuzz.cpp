@@ -128,24 +128,41 @@ void DefineUserFunction(bool complexMode) {
     Doc().Usr[1] = *f;
 }
 
-void CompileAndEvaluate(const std::u16string& text, int compileMode) {
+constexpr std::array kCompileModes = {mode::Plain, mode::Graph, mode::Relation, mode::UserFunction};
+
+// The text compiled in each mode, or nothing where it does not compile.
+using CompiledForms = std::array<std::optional<TVeltarfunction>, kCompileModes.size()>;
+
+std::optional<TVeltarfunction> Compiled(const std::u16string& text, int compileMode) {
     TVeltarfunction f;
     f.TextType = text;
-    if (CompileText(f, compileMode, true)) EvaluateScalarAndRow(f);
+    if (!CompileText(f, compileMode, true)) return std::nullopt;
+    return f;
+}
+
+// Starts the state of one pass: a new drawing in real or complex mode.
+void StartPass(bool complexMode) {
+    ResetEngine();
+    Host().start();
+    Settings().ComplexMode = complexMode;
+    DefineUserFunction(complexMode);
 }
 
 } // namespace
 
+// The compiler reads neither the complex mode nor anything an evaluation
+// changes, and each pass starts from the same reset: a text compiles alike in
+// both passes, so it is compiled in the real pass and its forms are evaluated
+// again in the complex one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInputBytes) return 0;
     const std::u16string text = DecodeUtf8(data, size);
-    for (const bool complexMode : {false, true}) {
-        ResetEngine();
-        Host().start();
-        Settings().ComplexMode = complexMode;
-        DefineUserFunction(complexMode);
-        for (const int compileMode : {mode::Plain, mode::Graph, mode::Relation, mode::UserFunction})
-            CompileAndEvaluate(text, compileMode);
-    }
+    CompiledForms forms;
+    StartPass(false);
+    for (std::size_t k = 0; k < kCompileModes.size(); ++k)
+        if ((forms[k] = Compiled(text, kCompileModes[k]))) EvaluateScalarAndRow(*forms[k]);
+    StartPass(true);
+    for (const std::optional<TVeltarfunction>& f : forms)
+        if (f) EvaluateScalarAndRow(*f);
     return 0;
 }

@@ -192,6 +192,26 @@ TEST(TstringRead, ListOperationsSeeOnlyTheLinesNotYetConsumed) {
     EXPECT_EQ(s.wstr(), u"");
 }
 
+TEST(TstringRead, AReaderReadsTheStoreFromItsPositionAndLeavesItAsItIs) {
+    TstringData store = StoreOf({"title", "1 2", "x"});
+    store.readln();
+    TstringData reader = TstringData::ReaderOf(store);
+    reader.open();
+    EXPECT_EQ(reader.readdata(std::int32_t(0)), 1);
+    reader.readln();
+    EXPECT_EQ(reader.wstr(), u"x");
+    EXPECT_EQ(reader.Count(), 1);
+    EXPECT_EQ(store.Lines(), (TextLines{u"1 2", u"x"}));
+    EXPECT_EQ(store.wstr(), u"1 2");
+
+    // A change to the reader's list changes its own copy only.
+    reader.Put(0, u"y");
+    reader.Add(u"z");
+    reader.readln();
+    EXPECT_EQ(reader.wstr(), u"z");
+    EXPECT_EQ(store.Lines(), (TextLines{u"1 2", u"x"}));
+}
+
 TEST(TstringRead, ReadUntilConsumesThroughTheFirstLineBeginningWithTheText) {
     TstringData s = StoreOf({"title", "1 2", "  ----------", "next", "x", "y"});
     s.readUntil(u"--------");

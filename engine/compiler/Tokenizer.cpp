@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,14 +28,45 @@ void InsertAt(Text& s, std::size_t pos, std::u16string_view what, int& cursor) {
 
 // Replaces every occurrence, scanning left to right over the text as it is
 // being rewritten (occurrences created by a replacement are not rescanned).
-void ReplaceAll(Text& s, std::u16string_view from, std::u16string_view to, int& cursor) {
+// True when something was replaced.
+bool ReplaceAll(Text& s, std::u16string_view from, std::u16string_view to, int& cursor) {
     std::size_t pos = 0;
+    bool replaced = false;
     while ((pos = s.find(from, pos)) != Text::npos) {
         EraseAt(s, pos, from.size(), cursor);
         InsertAt(s, pos, to, cursor);
         pos += to.size();
+        replaced = true;
     }
+    return replaced;
 }
+
+// The characters and pairs of adjacent characters a text holds, hashed into
+// small bit sets: a pattern whose first character or first pair is missing
+// cannot occur in the text, so its search is skipped.  Most texts hold none
+// of the replaced spellings, and one pass over the text then replaces a
+// search per spelling.
+class PatternFilter {
+public:
+    explicit PatternFilter(const Text& s) {
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            singles_.set(s[i] & kSingleMask);
+            if (i + 1 < s.size()) pairs_.set(PairHash(s[i], s[i + 1]));
+        }
+    }
+    bool mayHold(std::u16string_view pattern) const {
+        return pattern.size() == 1 ? singles_.test(pattern[0] & kSingleMask)
+                                   : pairs_.test(PairHash(pattern[0], pattern[1]));
+    }
+
+private:
+    static constexpr unsigned kSingleMask = 0xFF;
+    static constexpr unsigned kPairMask = 0xFFF;
+    static unsigned PairHash(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) & kPairMask; }
+
+    std::bitset<kSingleMask + 1> singles_;
+    std::bitset<kPairMask + 1> pairs_;
+};
 
 void RemoveOutsideBmpAndLeadingSpaces(Text& s, int& cursor) {
     for (std::size_t i = s.size(); i-- > 0;)
@@ -70,7 +102,9 @@ void ApplyReplacements(Text& s, int& cursor) {
         {u"π", u"Pi"},
         {u"√", u"Sqrt"},
     }};
-    for (const auto& [from, to] : table) ReplaceAll(s, from, to, cursor);
+    PatternFilter filter(s);
+    for (const auto& [from, to] : table)
+        if (filter.mayHold(from) && ReplaceAll(s, from, to, cursor)) filter = PatternFilter(s);
 }
 
 bool StartsAt(const Text& s, int pos, std::u16string_view word) {

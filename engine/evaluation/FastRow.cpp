@@ -53,6 +53,10 @@ private:
     bool escaped_ = false;
 };
 
+// Given-back rows kept for reuse: as many as a long expression holds at once,
+// so that evaluating it again makes no new row.
+constexpr std::size_t kKeptFastRows = 256;
+
 std::vector<FastPtr>& Free() {
     static std::vector<FastPtr> free;
     return free;
@@ -550,7 +554,7 @@ FastPtr TakeFastRow() {
 }
 
 void GiveFastRow(FastPtr row) {
-    if (row && Free().size() < 64) Free().push_back(std::move(row));
+    if (row && Free().size() < kKeptFastRows) Free().push_back(std::move(row));
 }
 
 namespace {

@@ -37,6 +37,9 @@ struct RowView {
 };
 
 // Rows are large (2514 values): recycle them instead of allocating per push.
+// The pool keeps as many as a long expression holds at once (its operand
+// stack and the rows of its calls), so evaluating it again makes no new row;
+// only beyond that are rows freed (256 rows are about 30 MB).
 class RowPool {
 public:
     RowPtr take() {
@@ -46,10 +49,11 @@ public:
         return r;
     }
     void give(RowPtr r) {
-        if (r && free_.size() < 64) free_.push_back(std::move(r));
+        if (r && free_.size() < kKept) free_.push_back(std::move(r));
     }
 
 private:
+    static constexpr std::size_t kKept = 256;
     std::vector<RowPtr> free_;
 };
 

@@ -170,6 +170,8 @@ TEST_F(CompilerTest, NumbersNamingTheFixedSlotsReuseThem) {
     EXPECT_FALSE(f.constValue(24).effective);
 }
 
+// The typed spellings that are replaced, also several in one text and one
+// ("degree") that only a replacement before it ("gcm" -> "gcd") makes.
 TEST_F(CompilerTest, TokenizerCanonicalText) {
     struct Case {
         const char* typed;
@@ -179,7 +181,8 @@ TEST_F(CompilerTest, TokenizerCanonicalText) {
         {"Crad(A,B,C)", "Crad(A,B,C)"}, {"2*x&P", "2·x×P"},      {"30degree", "30°"},
         {"Asin x", "arcsin x"},         {"  sin  x", "sin x"},   {"P'", "P"},
         {"f'''(x)", "f''(x)"},          {"x'+g'(x)", "x+g'(x)"}, {"sol(x^2-2)", "solv(x^2-2)"},
-        {"y10+y2+y20", "y10+y2+y20"},   {"θ+1", "@+1"},
+        {"y10+y2+y20", "y10+y2+y20"},   {"θ+1", "@+1"},          {"Acos x*π&2", "arccos x·Pi×2"},
+        {"2gcmegree", "2gc°"},
     };
     for (const Case& c : cases) {
         TVeltarfunction f = Compiled(c.typed);
