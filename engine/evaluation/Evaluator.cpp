@@ -143,6 +143,8 @@ private:
 
     Tvalue userCall(char16_t token) {
         Tvalue w = pop(), z = pop(), y = pop(), x = pop(), d = pop();
+        // Weighs as a pass of a loop; once stopped, calls give undefined values.
+        if (EscapeRequested()) return MakeUndefined(kNumber);
         SpreadUserArguments(x, y, z, w);
         int mode = d.effective ? RoundHalfUp(d.Value) : 0;
         return UserCallValue(Doc().Usr[UsrSlotOfToken(token)], mode, x, y, z, w, depth_);

@@ -528,6 +528,16 @@ private:
 
     void userCall(char16_t token) {
         RowPtr w = pop(), z = pop(), y = pop(), x = pop(), d = pop();
+        // A call runs the function's body over the whole row: it weighs as a
+        // pass of a loop, so that Esc also ends a long chain of calls; once
+        // stopped, the calls left give undefined values.
+        if (EscapeRequested(kRowPassWeight)) {
+            for (RowPtr* p : {&w, &z, &y, &x}) Pool().give(std::move(*p));
+            d->D(lo_) = MakeUndefined(kNumber);
+            d->constance = true;
+            push(std::move(d));
+            return;
+        }
         Tvalue modeValue = d->D(lo_);
         Pool().give(std::move(d));
         const int mode = modeValue.effective ? RoundHalfUp(modeValue.Value) : 0;

@@ -81,6 +81,30 @@ TEST_F(EscapeCheckTest, EscapeEndsLongLoopsOfARow) {
     }
 }
 
+// Each call of a user function runs its body over the whole row, so a long
+// chain of calls with no loop at all is stopped too.
+TEST_F(EscapeCheckTest, EscapeEndsAChainOfUserCallsOfARow) {
+    Doc().Usr[1] = Compiled("x^2-y", mode::UserFunction);
+    std::string chain = "x";
+    for (int k = 0; k < 40; ++k) chain = "f(" + chain + ")";
+    const TVeltarfunction f = Compiled(chain);
+    const EvalAxis axis{0, 20};
+    auto x = std::make_unique<TAValue>(), y = std::make_unique<TAValue>();
+    x->fill(MakeReal(1));
+    y->fill(MakeReal(0));
+    RowResult result;
+    EvalRow(RowRequestOf(f, *x, *y, axis), result);
+    EXPECT_EQ(result.values().D(10).Value, 1); // 1 is a fixed point of x^2
+    EXPECT_FALSE(EvaluationStopped());
+
+    EscapeAfter host(1);
+    SetEvalHost(&host);
+    ClearEvaluationStop();
+    EvalRow(RowRequestOf(f, *x, *y, axis), result);
+    EXPECT_FALSE(result.values().D(10).effective);
+    EXPECT_TRUE(EvaluationStopped());
+}
+
 TEST_F(EscapeCheckTest, LoopsThatAreNotStoppedKeepTheirValues) {
     EXPECT_NEAR(double(Calc("Sum(k,1,100000,1/k)").Value), 12.0901461298634, 1e-12);
     EXPECT_NEAR(double(Calc("Intgr(t,0,1,t^2)").Value), 1.0 / 3, 1e-12);
