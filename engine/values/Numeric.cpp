@@ -24,12 +24,16 @@ Extended DropTinyRemainder(Extended f) {
 
 namespace {
 
-// floor through a truncating integer conversion: exact for |v| < 2^62 and
-// much cheaper than the library's floorl, which switches the x87 rounding mode.
+// floor without the library's floorl or a truncating conversion, both of
+// which switch the x87 rounding mode (a write of its control word that can
+// stall the pipeline): adding and taking away 2^63 leaves v rounded to a
+// whole number, because a sum of that size keeps no bits below the units;
+// one step down then gives the floor.  Exact for |v| < 2^62.
 inline Extended FastFloor(Extended v) {
-    if (!(std::fabs(v) < 4.6e18L)) return std::floor(v);
-    const long long t = static_cast<long long>(v);
-    return Extended(Extended(t) > v ? t - 1 : t);
+    if (!(std::fabs(v) < 0x1p62L)) return std::floor(v);
+    constexpr Extended kShift = 0x1p63L;
+    const Extended whole = v >= 0 ? (v + kShift) - kShift : (v - kShift) + kShift;
+    return whole > v ? whole - 1 : whole;
 }
 
 } // namespace
@@ -41,7 +45,9 @@ Extended FloorE(Extended x) {
 std::int32_t RoundHalfUp(Extended x) {
     // Written so that NaN also takes the out-of-range branch.
     if (!(std::fabs(x) < kRoundLimit)) return 0;
-    return static_cast<std::int32_t>(FastFloor(x + 0.5L + kSnapTolerance));
+    // A whole number below 2^31 converts exactly through double, whose
+    // conversion needs no change of the x87 rounding mode.
+    return static_cast<std::int32_t>(static_cast<double>(FastFloor(x + 0.5L + kSnapTolerance)));
 }
 
 Extended SnapInt(Extended x) {
