@@ -98,6 +98,30 @@ TEST_F(AfterimageTest, ReplayReproducesTheLiveLayerAndFollowsAZoom) {
     EXPECT_FALSE(InkedAt(AfterimageLayer(), 1, -3));
 }
 
+// Answers Esc as held or not.
+class EscapeHost : public EvalHost {
+public:
+    bool keyPressed(int keyCode) const override { return keyCode == 27 && held; }
+    bool held = false;
+};
+
+// Esc ends a replay: the frames after it are not drawn.
+TEST_F(AfterimageTest, EscapeEndsAReplay) {
+    MovingPoint(kP, u"(a/10,0)");
+    for (int a = 1; a <= 40; ++a) StepA(a);
+    EscapeHost host;
+    SetEvalHost(&host);
+    Replay();
+    EXPECT_TRUE(InkedAt(AfterimageLayer(), 0.1L, 0));
+    EXPECT_TRUE(InkedAt(AfterimageLayer(), 3.5L, 0));
+
+    host.held = true;
+    Replay();
+    EXPECT_FALSE(InkedAt(AfterimageLayer(), 0.1L, 0)) << "a frame was replayed after Esc";
+    EXPECT_FALSE(InkedAt(AfterimageLayer(), 3.5L, 0)) << "a frame was replayed after Esc";
+    SetEvalHost(nullptr);
+}
+
 // Captions left as afterimages are lightened in the replay as they were live.
 TEST_F(AfterimageTest, ReplayedCaptionsAreLightenedLikeTheLiveOnes) {
     MovingPoint(kP, u"(a,0)");
