@@ -32,9 +32,6 @@ const Extended kSqrt3 = std::sqrt(3.0L);
 const Extended kInf = std::numeric_limits<Extended>::infinity();
 const Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 
-bool Close(Extended actual, Extended expected) {
-    return expect::Close(actual, expected, 1e-15L);
-}
 void ExpectValue(const Tvalue& actual, const Tvalue& expected) {
     expect::ExpectValue(actual, expected, 1e-15L);
 }
