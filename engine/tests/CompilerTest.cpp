@@ -58,8 +58,9 @@ TEST_F(CompilerTest, JuxtapositionAndGroupingMeanWhatTheTableSays) {
                 Tvalue a = Evaluate(text, MakeReal(x), MakeReal(y));
                 Tvalue b = Evaluate(same, MakeReal(x), MakeReal(y));
                 ASSERT_EQ(a.effective, b.effective) << m.text << " at x=" << double(x);
-                if (a.effective)
+                if (a.effective) {
                     EXPECT_NEAR(double(a.Value), double(b.Value), 1e-12) << m.text << " at x=" << double(x);
+                }
             }
         }
     }
@@ -148,7 +149,9 @@ TEST_F(CompilerTest, NumbersNamingTheFixedSlotsReuseThem) {
     for (const Case& c : cases) {
         const TVeltarfunction f = Compiled(c.text);
         EXPECT_EQ(f.Lastconst, c.lastconst) << c.text;
-        if (c.lastconst > 22) EXPECT_EQ(f.constValue(23).Value, c.firstOwn) << c.text;
+        if (c.lastconst > 22) {
+            EXPECT_EQ(f.constValue(23).Value, c.firstOwn) << c.text;
+        }
         EXPECT_EQ(Evaluate(f).Value, Calc(std::string("0+") + c.text).Value) << c.text;
     }
     // The fixed slots read alike in every expression, with or without numbers.
